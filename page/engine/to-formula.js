@@ -1,0 +1,1 @@
+function nameToFormula() { return null; }

@@ -1,0 +1,1 @@
+function formulaToName() { return null; }

@@ -1,0 +1,2 @@
+// Criss-cross builder.
+function build() { return null; }

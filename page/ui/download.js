@@ -1,0 +1,1 @@
+// Download menu and the offline copy.

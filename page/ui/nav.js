@@ -1,0 +1,24 @@
+// Tabs and URL fragment.
+function openTab(t) {
+  $$('.tab').forEach(function (b) { b.classList.toggle('on', b.getAttribute('data-tab') === t); });
+  $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
+  if (t === 'quiz' && QZ.length === 0) newQuiz();
+}
+
+$$('.tab').forEach(function (b) {
+  var t = b.getAttribute('data-tab');
+  b.addEventListener('click', function () {
+    openTab(t);
+    history.replaceState(null, '', '#' + t);
+    window.scrollTo(window.scrollX, 0);
+  });
+});
+
+function fromHash() {
+  var h = location.hash.replace(/^#/, ''), t;
+  try { t = decodeURIComponent(h); } catch (e) { return; }
+  if (t && document.getElementById('pane-' + t)) openTab(t);
+}
+
+window.addEventListener('hashchange', fromHash);
+fromHash();
