@@ -1,1 +1,189 @@
-function nameToFormula() { return null; }
+// ---- Name to formula ----
+// Reads a compound's name as a learner types it and answers with the plain formula, its kind and the
+// steps that explain it, or with one message that says what is wrong. Steps are HTML; messages plain text.
+
+// Cation names, as [name, cation]: each systematic name, and after it the -ous/-ic name of a
+// variable-charge metal. Longest first, so that a longer name wins over a shorter one with which it
+// begins; names of equal length keep the ion order (the sort is stable).
+var CATN = (function () {
+  var out = [];
+  CATS.forEach(function (c) {
+    out.push([bare(c.n).toLowerCase(), c]);
+    if (c.k === 'tm' && typeof c.old === 'string' && /ous|ic/.test(c.old)) out.push([bare(c.old).toLowerCase(), c]);
+  });
+  return out.sort(function (x, y) { return y[0].length - x[0].length; });
+})();
+
+// Anion names, as [name, anion]: each base name, and after it the bi- name where there is one.
+var ANN = (function () {
+  var out = [];
+  ANS.forEach(function (a) {
+    out.push([bare(a.n).toLowerCase(), a]);
+    if (typeof a.old === 'string' && a.old.slice(0, 2) === 'bi') out.push([bare(a.old), a]);
+  });
+  return out;
+})();
+
+// Metals with more than one common charge, whose names need a Roman numeral.
+var MULTI = ['iron', 'copper', 'cobalt', 'chromium', 'manganese', 'tin', 'lead', 'mercury', 'gold', 'nickel',
+  'platinum', 'titanium', 'vanadium'];
+
+var NAME_NOT_RECOGNISED = 'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", ' +
+  '"dinitrogen pentoxide", "sulfuric acid".';
+
+function anionByName(name) {
+  for (var i = 0; i < ANN.length; i++) if (ANN[i][0] === name) return ANN[i][1];
+  return null;
+}
+
+// Value of a lower-case Roman numeral from i to viii, or 0.
+function romanValue(r) {
+  var v = ROM.indexOf(r.toUpperCase());
+  return v > 0 ? v : 0;
+}
+
+function nameToFormula(raw) {
+  if (typeof raw !== 'string') return null;
+  var s = raw.trim().toLowerCase().replace(/\s+/g, ' ')
+    .replace(/aluminium/g, 'aluminum').replace(/caesium/g, 'cesium').replace(/sulph/g, 'sulf')
+    .replace(/\( /g, '(').replace(/ \)/g, ')');
+  if (s === '') return null;
+  if (s.indexOf('monooxide') >= 0) return { err: '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.' };
+  var f, k, m;
+  for (f in MIXED) {
+    if (MIXED[f].toLowerCase() === s) {
+      return { f: f, type: 'ionic', steps: [MIXED[f] + ' is a mixed oxide with the metal in two charge states: ' +
+        fHTML(f) + '.'] };
+    }
+  }
+  for (f in NETW) {
+    if (NETW[f] === s) return { f: f, type: 'covalent', steps: [NETW[f] + ': 1 : 1 network solid → ' + fHTML(f) + '.'] };
+  }
+  m = /^([a-z]+) ([a-z]+)$/.exec(s);
+  if (m && m[1].slice(0, 4) === 'mono' && ELN[m[1].slice(4)]) {
+    return { err: 'Leave out mono- on the first element: write "' + s.slice(4) + '".' };
+  }
+  for (f in COMMON) {
+    if (COMMON[f] === s) return { f: f, type: 'common', steps: ['"' + COMMON[f] + '" is a common name: ' + fHTML(f) + '.'] };
+  }
+  var water = 0;
+  for (k = 1; k <= 10; k++) {
+    var suffix = ' ' + HYD[k] + 'hydrate';
+    if (s.length > suffix.length && s.slice(-suffix.length) === suffix) {
+      water = k;
+      s = s.slice(0, -suffix.length);
+      break;
+    }
+  }
+  var r = compoundOf(s);
+  if (r.err !== undefined || water === 0) return r;
+  if (r.type !== 'ionic') return { err: 'Hydrate names apply to ionic compounds.' };
+  r.f += '·' + (water > 1 ? water : '') + 'H2O';
+  r.steps.push(water === 1 ? '"' + HYD[1] + 'hydrate" = 1 water molecule: ·H₂O.'
+    : '"' + HYD[water] + 'hydrate" = ' + water + ' water molecules: ·' + water + 'H₂O.');
+  r.type = 'hydrate';
+  return r;
+}
+
+// The readings of a normalised name without its hydrate suffix, in order; the first that answers decides.
+function compoundOf(s) {
+  var i, a, m, rest;
+  if (s.length > 5 && s.slice(-5) === ' acid') {
+    for (i = 0; i < ANS.length; i++) {
+      var acid = acidOf(ANS[i]);
+      if (acid && acid.name === s) {
+        return { f: acid.f, type: 'acid', steps: [
+          '"' + escHTML(s) + '" comes from the ' + bare(ANS[i].n) + ' ion, ' + ionHTML(ANS[i]) + '.',
+          'Add enough H⁺ to cancel the charge (' + Math.abs(ANS[i].q) + ' H): ' + fHTML(acid.f) + '.'] };
+      }
+    }
+    return { err: 'Unknown acid name.' };
+  }
+  if (s.slice(0, 9) === 'hydrogen ') {
+    rest = s.slice(9);
+    for (i = 0; i < ANS.length; i++) {
+      a = ANS[i];
+      // Hydrogen with the hydride ion would be HH, which is the element, not a compound.
+      if (a.k === 'mono' && a.f !== 'H' && bare(a.n) === rest) {
+        var k = Math.abs(a.q), hf = 'H' + (k > 1 ? k : '') + a.f;
+        return { f: hf, type: 'covalent', steps: ['Hydrogen + ' + bare(a.n) + ' (' + ionHTML(a) +
+          ') → one H for each negative charge: ' + fHTML(hf) + '.'] };
+      }
+    }
+  }
+  for (i = 0; i < CATN.length; i++) {
+    var cn = CATN[i][0];
+    if (s.slice(0, cn.length + 1) === cn + ' ') {
+      rest = s.slice(cn.length + 1);
+      a = anionByName(rest);
+      if (a) return ionicOf(CATN[i][1], a, cn, rest);
+    }
+  }
+  m = /^([a-z]+)\(([iv]+)\) ([\s\S]*)$/.exec(s);
+  if (m && ELN[m[1]] && romanValue(m[2])) {
+    var gen = genCat(ELN[m[1]].s, romanValue(m[2]));
+    a = anionByName(m[3]);
+    if (gen && a) return ionicOf(gen, a, escHTML(m[1]) + '(' + m[2].toUpperCase() + ')', m[3]);
+  }
+  for (i = 0; i < MULTI.length; i++) {
+    if (s.slice(0, MULTI[i].length + 1) === MULTI[i] + ' ') {
+      return { err: MULTI[i] + ' can form more than one ion — include the charge as a Roman numeral, e.g. "' +
+        MULTI[i] + '(II) …".' };
+    }
+  }
+  var words = s.split(' ');
+  if (words.length === 2) {
+    var cov = covalentOf(words[0], words[1]);
+    if (cov) return cov;
+  }
+  m = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(s);
+  if (m && ELN[m[1]] && FIXED.has(ELN[m[1]].s)) {
+    var open = s.indexOf('(');
+    return { err: m[1] + ' has only one common charge, so no Roman numeral is used: write "' +
+      s.slice(0, open) + s.slice(s.indexOf(')', open) + 1) + '".' };
+  }
+  return { err: NAME_NOT_RECOGNISED };
+}
+
+// cname is the cation as it stands in the first step (HTML); an is the anion's name as typed.
+function ionicOf(cat, a, cname, an) {
+  var r = ionicFormula(cat, a);
+  return { f: r.f, type: 'ionic', steps: [
+    'Cation: ' + cname + ' = ' + ionHTML(cat) + '; anion: ' + escHTML(an) + ' = ' + ionHTML(a) + '.',
+    // The anion's charge is written with an ASCII hyphen-minus here: (-2).
+    'Balance the charges: ' + r.nc + ' × (+' + cat.q + ') + ' + r.na + ' × (' + String(a.q) + ') = 0 → ' +
+      fHTML(r.f) + '.'] };
+}
+
+// Two words such as "dinitrogen pentoxide": Greek prefixes and element names, counts never reduced.
+function covalentOf(p1, p2) {
+  var e1 = null, k1 = 0, sym2 = null, k2 = 0, k;
+  for (k = 10; k >= 2 && !e1; k--) {
+    if (p1.slice(0, PRE[k].length) === PRE[k] && ELN[p1.slice(PRE[k].length)]) { e1 = ELN[p1.slice(PRE[k].length)]; k1 = k; }
+  }
+  if (!e1) {
+    e1 = ELN[p1.slice(0, 4) === 'mono' ? p1.slice(4) : p1] || null;
+    k1 = 1;
+  }
+  if (!e1 || !NONMET.has(e1.s)) return null;
+  for (k = 10; k >= 1 && !sym2; k--) {
+    // The full prefix first, then the form without a final a or o, which is accepted before "oxide" only.
+    var forms = /[ao]$/.test(PRE[k]) ? [PRE[k], PRE[k].slice(0, -1)] : [PRE[k]];
+    for (var j = 0; j < forms.length && !sym2; j++) {
+      if (p2.slice(0, forms[j].length) !== forms[j]) continue;
+      var root = p2.slice(forms[j].length), sym = ideSymbol(root);
+      if (sym && (j === 0 || root === 'oxide') && !(k === 1 && j === 0 && root === 'oxide')) { sym2 = sym; k2 = k; }
+    }
+  }
+  if (!sym2) return null;
+  var f = e1.s + (k1 > 1 ? k1 : '') + sym2 + (k2 > 1 ? k2 : '');
+  return { f: f, type: 'covalent', steps: [
+    'Two nonmetals with Greek prefixes → covalent: ' + k1 + ' ' + e1.n.toLowerCase() + ' and ' + k2 + ' ' +
+      EL[sym2].n.toLowerCase() + '.',
+    'Write the prefixes as subscripts (do not reduce): ' + fHTML(f) + '.'] };
+}
+
+function ideSymbol(root) {
+  for (var sym in IDE) if (IDE[sym] === root) return sym;
+  return null;
+}

@@ -1,1 +1,239 @@
-function formulaToName() { return null; }
+// ---- Formula to name ----
+// Reads a formula as a learner types it and answers with the compound's name, its kind and the steps
+// that explain it, or with one message that says what is wrong. Steps are HTML; messages are plain text.
+
+var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
+var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
+var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
+// Group 16 and 17 elements whose hydrogen compounds are named without prefixes.
+var H_ACIDIC = new Set(['S', 'Se', 'Te', 'F', 'Cl', 'Br', 'I']);
+var SUB_DIGITS = '₀₁₂₃₄₅₆₇₈₉', SUP_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+
+// Text taken from the input is escaped before it goes into an HTML step.
+function escHTML(s) {
+  return String(s).replace(/[&<>"']/g, function (c) {
+    return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+  });
+}
+
+// An ion in Unicode sub- and superscripts, for messages, which are plain text.
+function ionText(i) {
+  var m = Math.abs(i.q);
+  var sup = m === 1 ? '' : String(m).replace(/[0-9]/g, function (d) { return SUP_DIGITS[d]; });
+  return i.f.replace(/[0-9]/g, function (d) { return SUB_DIGITS[d]; }) + sup + (i.q > 0 ? '⁺' : '⁻');
+}
+
+// A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
+// comparison holds and such a formula is never matched by a rounded value.
+function countOf(d) {
+  if (d === '') return 1;
+  var t = d.replace(/^0+(?=[0-9])/, '');
+  return t.length > 15 ? NaN : Number(t);
+}
+
+function formulaToName(raw) {
+  if (typeof raw !== 'string') return null;
+  var t = raw.trim();
+  if (/[⁺⁻+−^]/.test(t) || t.charAt(t.length - 1) === '-') {
+    return { err: 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.' };
+  }
+  var s = norm(raw);
+  if (s === '') return null;
+  var parts = s.split('.'), w = 0, wd = '';
+  if (parts.length > 2) return { err: 'Use only one dot (for a hydrate).' };
+  if (parts.length === 2) {
+    var hm = /^([0-9]*)H2O$/.exec(parts[1]);
+    if (!hm) return { err: 'Hydrate part must look like 5H2O.' };
+    wd = hm[1] === '' ? '1' : hm[1].replace(/^0+(?=[0-9])/, '');
+    w = Number(wd);
+    s = parts[0];
+  }
+  var r = nameCore(s);
+  if (r.err !== undefined || w === 0) return r;  // a typed ·0H2O adds no water
+  if (r.type !== 'ionic') return { err: 'Hydrates are named for ionic compounds.' };
+  var prefix = w <= 10 ? HYD[w] : wd + '-';
+  r.name += ' ' + prefix + 'hydrate';
+  r.steps.push('·' + wd + 'H₂O → "' + prefix + 'hydrate" (Greek prefix for ' + wd + ' water molecule' +
+    (w === 1 ? '' : 's') + ').');
+  r.type = 'hydrate';
+  return r;
+}
+
+// Names a normalised formula without its hydrate part; the first test that answers decides.
+function nameCore(s) {
+  // A written 0 after a symbol or a bracket would name a compound without that part: refuse it.
+  if (/[A-Za-z)\]]0+(?![0-9])/.test(s)) return { err: ZERO_ERR };
+  var v = NETW[s], m;
+  if (v !== undefined) {
+    return { name: v, type: 'covalent',
+      steps: [fHTML(s) + ' is a 1 : 1 network solid; the prefix mono- is normally left out: ' + v + '.'] };
+  }
+  if (ACIDALT[s] !== undefined) s = ACIDALT[s];
+  v = MIXED[s];
+  if (v !== undefined) {
+    return { name: v, type: 'ionic', steps: [fHTML(s) + ' is a mixed oxide: it contains the metal in two charge' +
+      ' states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ' + v +
+      '. Common name for Fe₃O₄: magnetite.'] };
+  }
+  m = /^([A-Z][a-z]?)([0-9]+)$/.exec(s);
+  if (m && EL[m[1]]) {
+    return { err: s + ' is the element ' + EL[m[1]].n.toLowerCase() + ' (molecules of ' + m[2] +
+      ' atoms), not a compound.' };
+  }
+  if (/^[A-Z][a-z]?$/.test(s) && EL[s]) {
+    var e = s + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.';
+    var two = s.length === 2 ? s.charAt(0) + s.charAt(1).toUpperCase() : '';
+    if (two && EL[two.charAt(0)] && EL[two.charAt(1)]) {
+      e += ' For a compound of two elements, use two capital letters (e.g. ' + two + ').';
+    }
+    return { err: e };
+  }
+  v = COMMON[s];
+  if (v !== undefined) {
+    return { name: v, type: 'common', steps: [fHTML(s) + ' is always called by its common name, "' + v + '".'] };
+  }
+  if (/^H(?![gefos])/.test(s) || /COOH$/.test(s)) {
+    for (var i = 0; i < ANS.length; i++) {
+      var acid = acidOf(ANS[i]);
+      if (acid && acid.f === s) return acidName(ANS[i], acid);
+    }
+  }
+  var ionic = parseIonic(s);
+  if (ionic) return ionic;
+  m = /^([A-Z][a-z]?)([0-9]*)([A-Z][a-z]?)([0-9]*)$/.exec(s);
+  if (m && NONMET.has(m[1]) && NONMET.has(m[3]) && m[1] !== m[3]) return covalentName(s, m[1], m[2], m[3], m[4]);
+  m = /^[A-Z][a-z]?/.exec(s);
+  if (m && FIXED.has(m[0])) {
+    var only = CATS.filter(function (c) { return c.f === m[0]; })[0];
+    return { err: 'The charges do not balance with the common ions in this tool. ' + EL[m[0]].n +
+      ' always forms ' + ionText(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
+  }
+  return { err: NOT_RECOGNISED };
+}
+
+function acidName(a, acid) {
+  var b = bare(a.n);
+  var alt = /ide$/.test(b) ? 'hydrogen ' + b : null;
+  var steps = ['Formula starts with H and the rest is the ' + b + ' ion (' + ionHTML(a) +
+    ') → an acid (when dissolved in water).'];
+  if (b === 'azide') steps.push('Special name: the acid of the azide ion is hydrazoic acid.');
+  else if (/ide$/.test(b)) steps.push('Anion ends in -ide → "hydro-…-ic acid": ' + acid.name + '.');
+  else if (/ate$/.test(b)) steps.push('Anion ends in -ate → "-ic acid": ' + acid.name + '.');
+  else steps.push('Anion ends in -ite → "-ous acid": ' + acid.name + '.');
+  if (alt !== null) steps.push('As a pure gas (not in water) it is named "' + alt + '".');
+  return { name: acid.name, type: 'acid', steps: steps, alt: alt };
+}
+
+// Anions that the rest of an ionic formula may stand for, as [anion, count], in the order they are tried:
+// a monatomic anion with its count, a bracketed anion with its count, then the whole rest once.
+function anionCandidates(rest) {
+  var out = [], i, m = /^([A-Z][a-z]?)([0-9]*)$/.exec(rest);
+  if (m) {
+    for (i = 0; i < ANS.length; i++) if (ANS[i].k === 'mono' && ANS[i].f === m[1]) out.push([ANS[i], countOf(m[2])]);
+  }
+  // A bracket of either kind, the inner text up to the last closing bracket, then only digits.
+  var j = rest.length;
+  while (j > 0 && rest.charCodeAt(j - 1) >= 48 && rest.charCodeAt(j - 1) <= 57) j--;
+  if (j >= 2 && /[([]/.test(rest.charAt(0)) && /[)\]]/.test(rest.charAt(j - 1))) {
+    var inner = rest.slice(1, j - 1), n = countOf(rest.slice(j));
+    for (i = 0; i < ANS.length; i++) if (ANS[i].f === inner) out.push([ANS[i], n]);
+  }
+  for (i = 0; i < ANS.length; i++) if (ANS[i].f === rest) out.push([ANS[i], 1]);
+  return out;
+}
+
+// Reads s as cation then anion. Gives an ionic result, the mercury(I) message, or null when s is not
+// read as an ionic compound.
+function parseIonic(s) {
+  var kind, sym = '', cnt, rest, m;
+  if ((m = /^\(NH4\)([0-9]+)/.exec(s))) { kind = 'nh4'; cnt = countOf(m[1]); rest = s.slice(m[0].length); }
+  else if (s.slice(0, 3) === 'NH4') { kind = 'nh4'; cnt = 1; rest = s.slice(3); }
+  else if ((m = /^\(Hg2\)([0-9]+)/.exec(s))) { kind = 'hg2'; cnt = countOf(m[1]); rest = s.slice(m[0].length); }
+  else if ((m = /^([A-Z][a-z]?)([0-9]*)/.exec(s)) && EL[m[1]] && EL[m[1]].m === 'Metal') {
+    kind = 'metal'; sym = m[1]; cnt = countOf(m[2]); rest = s.slice(m[0].length);
+  } else return null;
+  if (rest === '') return null;
+  var hg2 = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
+  var cands = anionCandidates(rest), hgOdd = false;
+  for (var i = 0; i < cands.length; i++) {
+    var a = cands[i][0], na = cands[i][1], t = Math.abs(a.q) * na, cat = null;
+    if (kind === 'nh4') {
+      if (t === cnt) cat = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
+    } else if (kind === 'hg2') {
+      if (t === 2 * cnt) cat = hg2;
+    } else if (t % cnt === 0) {
+      var q = t / cnt;
+      cat = CATS.filter(function (c) { return c.f === sym && c.q === q; })[0] || null;
+      if (!cat && sym === 'Hg' && q === 1) {
+        if (cnt % 2 === 0) cat = hg2;
+        else { hgOdd = true; continue; }
+      }
+      // Peroxide and superoxide pair only with the ion table's cations.
+      if (!cat && a.f !== 'O2') cat = genCat(sym, q);
+    }
+    if (cat) return ionicName(s, kind, sym, cnt, cat, a, na, t);
+  }
+  return hgOdd ? { err: HG1_ERR } : null;
+}
+
+function ionicName(s, kind, sym, cnt, cat, a, na, t) {
+  var b = bare(a.n), isHg1 = cat.f === 'Hg2', steps = [];
+  var metal = kind === 'nh4' ? null : EL[kind === 'hg2' ? 'Hg' : sym];
+  steps.push(kind === 'nh4'
+    ? 'It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.'
+    : 'It starts with a metal, ' + metal.n.toLowerCase() + ', so it is an ionic compound: name the cation, then the anion.');
+  steps.push(na === 1 ? 'Anion: ' + ionHTML(a) + ' = ' + b + '.'
+    : 'Anion: ' + ionHTML(a) + ' = ' + b + ' (' + na + ' of them, total charge −' + t + ').');
+  if (isHg1) {
+    var units = kind === 'hg2' ? cnt : cnt / 2;
+    steps.push('Cation charge must balance: ' + t + ' ÷ ' + units + ' Hg₂ unit' + (units === 1 ? '' : 's') +
+      ' → ' + ionHTML(cat) + '; mercury(I): ' + bare(cat.n) + '.');
+  } else if (cat.k === 'tm') {
+    steps.push('Cation charge must balance: ' + t + ' ÷ ' + cnt + ' → ' + ionHTML(cat) +
+      '; the metal has more than one possible charge, so add a Roman numeral: ' + bare(cat.n) + '.');
+  } else {
+    steps.push('Cation: ' + ionHTML(cat) + ' = ' + bare(cat.n) + ' (only one common charge, so no Roman numeral).');
+  }
+  if (cat.gen) {
+    steps.push(metal.n + '(' + ROM[cat.q] + ') is a less common charge for ' + metal.n.toLowerCase() +
+      '; the compound exists but is met less often.');
+  }
+  var u = ionicFormula(cat, a).f;
+  if (u !== s && !isHg1) steps.push('Note: the formula is usually written ' + fHTML(u) + '.');
+  return { name: bare(cat.n) + ' ' + b, type: 'ionic', steps: steps };
+}
+
+// Two nonmetals, A with count dA and B with count dB, named with Greek prefixes.
+function covalentName(s, A, dA, B, dB) {
+  var root = IDE[B];
+  if (root === undefined) return { err: 'Second element cannot be named with -ide here.' };
+  var nA = countOf(dA), nB = countOf(dB);
+  if (!(nA <= 10 && nB <= 10)) return { err: 'Subscripts above 10 are outside the prefix range.' };
+  var elA = EL[A].n.toLowerCase(), elB = EL[B].n.toLowerCase();
+  if (A === 'H' && H_ACIDIC.has(B)) {
+    return { name: 'hydrogen ' + root, type: 'covalent', steps: ['Hydrogen compounds of group 16 and 17 elements' +
+      ' are named without prefixes: hydrogen ' + root + '. Dissolved in water it acts as an acid.'] };
+  }
+  var first = nA > 1 ? PRE[nA] + elA : elA;
+  var oxide = root === 'oxide', p2 = PRE[nB];
+  // Before "oxide" the prefix drops a final a or o: pentoxide, monoxide; di and tri stay.
+  var short = oxide && /[ao]$/.test(p2) ? p2.slice(0, -1) : p2;
+  var steps = [];
+  if (POLYF.has(s)) {
+    steps.push('If you meant the polyatomic ion ' + fHTML(s) +
+      ' (with a charge), that is an ion, not a neutral compound — see the Ionarium table.');
+  }
+  steps.push('Both ' + elA + ' and ' + elB + ' are nonmetals' +
+    (EL[A].m === 'Metalloid' || EL[B].m === 'Metalloid' ? ' (or metalloids)' : '') +
+    ' → covalent (molecular) compound: use Greek prefixes.');
+  steps.push(nA > 1 ? 'First element: ' + PRE[nA] + '- + ' + elA + '.'
+    : 'First element: no "mono-" for the first element + ' + elA + '.');
+  if (!oxide || short === p2) steps.push('Second element: ' + p2 + '- + ' + root + '.');
+  else if (nB === 1) steps.push('Second element: mono- + oxide (mono + oxide → monoxide).');
+  else {
+    steps.push('Second element: ' + p2 + '- + oxide (US textbooks drop the final a/o before "oxide": ' + short +
+      'oxide; the 2005 IUPAC rules keep it: ' + p2 + 'oxide. Both are accepted.).');
+  }
+  return { name: first + ' ' + short + root, type: 'covalent', steps: steps,
+    alt2: oxide && nB >= 4 ? first + ' ' + p2 + 'oxide' : null };
+}
