@@ -1,0 +1,358 @@
+'use strict';
+// Formula to name: the tests in their order, the candidate anions, every step and message text.
+const test = require('node:test');
+const assert = require('node:assert');
+const { loadEngine } = require('./lib');
+
+const { ENG } = loadEngine();
+const toName = ENG.formulaToName;
+const plain = (o) => JSON.parse(JSON.stringify(o));
+
+const NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
+const ION = 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.';
+const HG1 = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
+const ZERO = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
+const fixedErr = (Element, ion) => 'The charges do not balance with the common ions in this tool. ' + Element +
+  ' always forms ' + ion + '; check the subscripts (e.g. NaCl, not NaCl₂).';
+const NOTE = 'Note: the formula is usually written ';
+
+test('names: the edge cases, by name and type', () => {
+  const cases = [
+    ['Fe2(SO4)3', 'iron(III) sulfate', 'ionic'],
+    ['Hg2Cl2', 'mercury(I) chloride', 'ionic'],
+    ['Hg4Cl4', 'mercury(I) chloride', 'ionic'],
+    ['HgCl2', 'mercury(II) chloride', 'ionic'],
+    ['(Hg2)3(PO4)2', 'mercury(I) phosphate', 'ionic'],
+    ['Na2O2', 'sodium peroxide', 'ionic'],
+    ['KO2', 'potassium superoxide', 'ionic'],
+    ['BaO2', 'barium peroxide', 'ionic'],
+    ['PbO2', 'lead(IV) oxide', 'ionic'],
+    ['MnO2', 'manganese(IV) oxide', 'ionic'],
+    ['CrO2', 'chromium(II) peroxide', 'ionic'],
+    ['Ca2O2', 'calcium oxide', 'ionic'],
+    ['FeS2', 'iron(II) disulfide', 'ionic'],
+    ['CaC2', 'calcium carbide (acetylide)', 'ionic'],
+    ['Al4C3', 'aluminum carbide', 'ionic'],
+    ['NaN3', 'sodium azide', 'ionic'],
+    ['Na3N', 'sodium nitride', 'ionic'],
+    ['K3[Fe(CN)6]', 'potassium hexacyanidoferrate(III)', 'ionic'],
+    ['K3(Fe(CN)6)', 'potassium hexacyanidoferrate(III)', 'ionic'],
+    ['K4[Fe(CN)6]', 'potassium hexacyanidoferrate(II)', 'ionic'],
+    ['Fe4[Fe(CN)6]3', 'iron(III) hexacyanidoferrate(II)', 'ionic'],
+    ['CuO2', 'copper(II) peroxide', 'ionic'],
+    ['KMnO4', 'potassium permanganate', 'ionic'],
+    ['K2MnO4', 'potassium manganate', 'ionic'],
+    ['NH4(NO3)', 'ammonium nitrate', 'ionic'],
+    ['(NH4)2SO4', 'ammonium sulfate', 'ionic'],
+    ['HfO2', 'hafnium(IV) oxide', 'ionic'],
+    ['OsO4', 'osmium(VIII) oxide', 'ionic'],
+    ['Fe3O4', 'iron(II,III) oxide', 'ionic'],
+    ['Pb3O4', 'lead(II,IV) oxide', 'ionic'],
+    ['Fe3O4·2H2O', 'iron(II,III) oxide dihydrate', 'hydrate'],
+    ['CuSO4·5H2O', 'copper(II) sulfate pentahydrate', 'hydrate'],
+    ['CuSO4*5H2O', 'copper(II) sulfate pentahydrate', 'hydrate'],
+    ['CuSO₄·5H₂O', 'copper(II) sulfate pentahydrate', 'hydrate'],
+    ['  CuSO4 • 5 H2O ', 'copper(II) sulfate pentahydrate', 'hydrate'],
+    ['Na2CO3∙10H2O', 'sodium carbonate decahydrate', 'hydrate'],
+    ['CuSO4·H2O', 'copper(II) sulfate monohydrate', 'hydrate'],
+    ['CuSO4.12H2O', 'copper(II) sulfate 12-hydrate', 'hydrate'],
+    ['CuSO4.0H2O', 'copper(II) sulfate', 'ionic'],
+    ['HCl', 'hydrochloric acid', 'acid'],
+    ['H2SO4', 'sulfuric acid', 'acid'],
+    ['HN3', 'hydrazoic acid', 'acid'],
+    ['HC2H3O2', 'acetic acid', 'acid'],
+    ['CH3CO2H', 'acetic acid', 'acid'],
+    ['CH3COOH', 'acetic acid', 'acid'],
+    ['HCO2H', 'formic acid', 'acid'],
+    ['C6H5COOH', 'benzoic acid', 'acid'],
+    ['H3PO3', 'phosphorous acid', 'acid'],
+    ['H2S', 'hydrosulfuric acid', 'acid'],
+    ['H2Se', 'hydrogen selenide', 'covalent'],
+    ['HS', 'hydrogen sulfide', 'covalent'],
+    ['H2Cl', 'hydrogen chloride', 'covalent'],
+    ['H2O', 'water', 'common'],
+    ['NH3', 'ammonia', 'common'],
+    ['H2O2', 'hydrogen peroxide', 'common'],
+    ['SiC', 'silicon carbide', 'covalent'],
+    ['BN', 'boron nitride', 'covalent'],
+    ['AlN', 'aluminum nitride', 'covalent'],
+    ['CO', 'carbon monoxide', 'covalent'],
+    ['N2O5', 'dinitrogen pentoxide', 'covalent'],
+    ['P4O10', 'tetraphosphorus decoxide', 'covalent'],
+    ['N2O4', 'dinitrogen tetroxide', 'covalent'],
+    ['CO2', 'carbon dioxide', 'covalent'],
+    ['SO3', 'sulfur trioxide', 'covalent'],
+    ['NO3', 'nitrogen trioxide', 'covalent'],
+    ['OH', 'oxygen monohydride', 'covalent'],
+    ['CN', 'carbon mononitride', 'covalent'],
+    ['NH4', 'nitrogen tetrahydride', 'covalent'],
+    ['H3O', 'trihydrogen monoxide', 'covalent'],
+    ['SiCl4', 'silicon tetrachloride', 'covalent'],
+    ['GeCl4', 'germanium tetrachloride', 'covalent'],
+    ['XeF4', 'xenon tetrafluoride', 'covalent'],
+    ['Na-Cl', 'sodium chloride', 'ionic'],
+    ['N a C l', 'sodium chloride', 'ionic'],
+    ['TiO', 'titanium(II) oxide', 'ionic'],
+    ['TiO2', 'titanium(IV) oxide', 'ionic'],
+  ];
+  for (const [f, name, type] of cases) {
+    const r = toName(f);
+    assert.ok(r && !r.err, `${f}: ${JSON.stringify(r)}`);
+    assert.deepStrictEqual([r.name, r.type], [name, type], f);
+  }
+});
+
+test('messages: the error cases, with their exact texts', () => {
+  const cases = [
+    ['HgCl', HG1],
+    ['Hg3Cl3', HG1],
+    ['CuSO4 5H2O', NOT_RECOGNISED],
+    ['CuSO4..H2O', 'Use only one dot (for a hydrate).'],
+    ['CuSO4·5H2O·H2O', 'Use only one dot (for a hydrate).'],
+    ['CuSO4.5H2', 'Hydrate part must look like 5H2O.'],
+    ['CuSO4.5h2o', 'Hydrate part must look like 5H2O.'],
+    ['CuSO4.', 'Hydrate part must look like 5H2O.'],
+    ['CO2·H2O', 'Hydrates are named for ionic compounds.'],
+    ['HCl·H2O', 'Hydrates are named for ionic compounds.'],
+    ['H2O·H2O', 'Hydrates are named for ionic compounds.'],
+    ['O3', 'O3 is the element oxygen (molecules of 3 atoms), not a compound.'],
+    ['O2', 'O2 is the element oxygen (molecules of 2 atoms), not a compound.'],
+    ['Cl2', 'Cl2 is the element chlorine (molecules of 2 atoms), not a compound.'],
+    ['P4', 'P4 is the element phosphorus (molecules of 4 atoms), not a compound.'],
+    ['Fe2', 'Fe2 is the element iron (molecules of 2 atoms), not a compound.'],
+    ['O02', 'O02 is the element oxygen (molecules of 02 atoms), not a compound.'],
+    ['Co', 'Co is the element cobalt, not a compound. For a compound of two elements, use two capital letters (e.g. CO).'],
+    ['Cs', 'Cs is the element cesium, not a compound. For a compound of two elements, use two capital letters (e.g. CS).'],
+    ['Hf', 'Hf is the element hafnium, not a compound. For a compound of two elements, use two capital letters (e.g. HF).'],
+    ['Na', 'Na is the element sodium, not a compound.'],
+    ['H', 'H is the element hydrogen, not a compound.'],
+    ['C11O2', 'Subscripts above 10 are outside the prefix range.'],
+    ['C2O11', 'Subscripts above 10 are outside the prefix range.'],
+    ['C99999999999999999999O2', 'Subscripts above 10 are outside the prefix range.'],
+    ['SXe', 'Second element cannot be named with -ide here.'],
+    ['NaCl2', fixedErr('Sodium', 'Na⁺')],
+    ['AgO', fixedErr('Silver', 'Ag⁺')],
+    ['CaOH2', fixedErr('Calcium', 'Ca²⁺')],
+    ['Al2O', fixedErr('Aluminum', 'Al³⁺')],
+    ['MnO4', NOT_RECOGNISED],
+    ['Cr2O7', NOT_RECOGNISED],
+    ['nacl', NOT_RECOGNISED],
+    ['Kcl', NOT_RECOGNISED],
+    ['NaCl(', fixedErr('Sodium', 'Na⁺')],
+    ['Fe2(SO4', NOT_RECOGNISED],
+    ['2NaCl', NOT_RECOGNISED],
+    ['constructor', NOT_RECOGNISED],
+    ['__proto__', NOT_RECOGNISED],
+    ['SO4 2-', ION],
+    ['Na+', ION],
+    ['SO₄²⁻', ION],
+    ['Fe^3', ION],
+    ['Cl−', ION],
+    ['Na+Cl', ION],
+  ];
+  for (const [f, err] of cases) assert.deepStrictEqual(plain(toName(f)), { err }, f);
+});
+
+// A written subscript of 0 inside the compound would name a compound without that part: it is refused.
+test('a written subscript of 0 inside the compound gets its own message; a hydrate count of 0 is no hydrate', () => {
+  for (const f of ['C0O2', 'CO0', 'Na0Cl', 'O0', 'Fe2(SO4)0', '(NH4)0Cl', 'Na00Cl', 'CuSO0·5H2O']) {
+    assert.deepStrictEqual(plain(toName(f)), { err: ZERO }, f);
+  }
+  // A zero inside a larger count, or before another digit, is an ordinary count.
+  assert.strictEqual(toName('P4O10').name, 'tetraphosphorus decoxide');
+  assert.strictEqual(toName('Na01Cl').name, 'sodium chloride');
+  assert.deepStrictEqual(plain(toName('CuSO4·00H2O')), plain(toName('CuSO4')));
+});
+
+test('empty input, or input that normalises to nothing, gives null; so does a non-text argument', () => {
+  for (const x of ['', '   ', '\t\n', '\u00a0\ufeff', '²³', undefined, null, 42, {}, ['NaCl']]) {
+    assert.strictEqual(toName(x), null, JSON.stringify(x));
+  }
+});
+
+test('worked example Fe2(SO4)3: all steps', () => {
+  assert.deepStrictEqual(plain(toName('Fe2(SO4)3')), {
+    name: 'iron(III) sulfate', type: 'ionic', steps: [
+      'It starts with a metal, iron, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: SO<sub>4</sub><sup>2−</sup> = sulfate (3 of them, total charge −6).',
+      'Cation charge must balance: 6 ÷ 2 → Fe<sup>3+</sup>; the metal has more than one possible charge, so add a Roman numeral: iron(III).',
+    ],
+  });
+});
+
+test('ionic steps: mercury(I) units, ammonium, fixed-charge cations, less common charges and the note', () => {
+  const HG2 = 'Hg<sub>2</sub><sup>2+</sup>';
+  const cases = [
+    ['Hg2Cl2', [
+      'It starts with a metal, mercury, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: Cl<sup>−</sup> = chloride (2 of them, total charge −2).',
+      `Cation charge must balance: 2 ÷ 1 Hg₂ unit → ${HG2}; mercury(I): mercury(I).`]],
+    // Mercury(I) formulas never get the note, although HgCl would reduce further.
+    ['Hg4Cl4', [
+      'It starts with a metal, mercury, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: Cl<sup>−</sup> = chloride (4 of them, total charge −4).',
+      `Cation charge must balance: 4 ÷ 2 Hg₂ units → ${HG2}; mercury(I): mercury(I).`]],
+    ['(Hg2)3(PO4)2', [
+      'It starts with a metal, mercury, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: PO<sub>4</sub><sup>3−</sup> = phosphate (2 of them, total charge −6).',
+      `Cation charge must balance: 6 ÷ 3 Hg₂ units → ${HG2}; mercury(I): mercury(I).`]],
+    ['NH4(NO3)', [
+      'It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.',
+      'Anion: NO<sub>3</sub><sup>−</sup> = nitrate.',
+      'Cation: NH<sub>4</sub><sup>+</sup> = ammonium (only one common charge, so no Roman numeral).',
+      NOTE + 'NH<sub>4</sub>NO<sub>3</sub>.']],
+    ['Ca2O2', [
+      'It starts with a metal, calcium, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: O<sup>2−</sup> = oxide (2 of them, total charge −4).',
+      'Cation: Ca<sup>2+</sup> = calcium (only one common charge, so no Roman numeral).',
+      NOTE + 'CaO.']],
+    ['K3(Fe(CN)6)', [
+      'It starts with a metal, potassium, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: Fe(CN)<sub>6</sub><sup>3−</sup> = hexacyanidoferrate(III).',
+      'Cation: K<sup>+</sup> = potassium (only one common charge, so no Roman numeral).',
+      NOTE + 'K<sub>3</sub>[Fe(CN)<sub>6</sub>].']],
+    ['HfO2', [
+      'It starts with a metal, hafnium, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: O<sup>2−</sup> = oxide (2 of them, total charge −4).',
+      'Cation charge must balance: 4 ÷ 1 → Hf<sup>4+</sup>; the metal has more than one possible charge, so add a Roman numeral: hafnium(IV).',
+      'Hafnium(IV) is a less common charge for hafnium; the compound exists but is met less often.']],
+    ['OsO4', [
+      'It starts with a metal, osmium, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: O<sup>2−</sup> = oxide (4 of them, total charge −8).',
+      'Cation charge must balance: 8 ÷ 1 → Os<sup>8+</sup>; the metal has more than one possible charge, so add a Roman numeral: osmium(VIII).',
+      'Osmium(VIII) is a less common charge for osmium; the compound exists but is met less often.']],
+    // A common generated charge has no less-common step.
+    ['MnO2', [
+      'It starts with a metal, manganese, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: O<sup>2−</sup> = oxide (2 of them, total charge −4).',
+      'Cation charge must balance: 4 ÷ 1 → Mn<sup>4+</sup>; the metal has more than one possible charge, so add a Roman numeral: manganese(IV).']],
+    ['TiO2', [
+      'It starts with a metal, titanium, so it is an ionic compound: name the cation, then the anion.',
+      'Anion: O<sup>2−</sup> = oxide (2 of them, total charge −4).',
+      'Cation charge must balance: 4 ÷ 1 → Ti<sup>4+</sup>; the metal has more than one possible charge, so add a Roman numeral: titanium(IV).']],
+  ];
+  for (const [f, steps] of cases) assert.deepStrictEqual(plain(toName(f).steps), steps, f);
+});
+
+test('hydrate steps: Greek prefix up to 10, the number and a hyphen above', () => {
+  const cases = [
+    ['CuSO4·H2O', '·1H₂O → "monohydrate" (Greek prefix for 1 water molecule).'],
+    ['CuSO4·1H2O', '·1H₂O → "monohydrate" (Greek prefix for 1 water molecule).'],
+    ['CuSO4·5H2O', '·5H₂O → "pentahydrate" (Greek prefix for 5 water molecules).'],
+    ['CuSO4·05H2O', '·5H₂O → "pentahydrate" (Greek prefix for 5 water molecules).'],
+    ['CuSO4.12H2O', '·12H₂O → "12-hydrate" (Greek prefix for 12 water molecules).'],
+    ['Fe3O4·2H2O', '·2H₂O → "dihydrate" (Greek prefix for 2 water molecules).'],
+  ];
+  for (const [f, step] of cases) {
+    const r = toName(f);
+    assert.strictEqual(r.steps[r.steps.length - 1], step, f);
+    assert.strictEqual(r.steps.filter((s) => s.includes('hydrate"')).length, 1, f);
+  }
+  // No hydrate step for a count of 0, and the result is that of the salt alone.
+  assert.deepStrictEqual(plain(toName('CuSO4.0H2O')), plain(toName('CuSO4')));
+});
+
+test('acids: steps by the anion ending, and the gas name for -ide anions only', () => {
+  const first = (b, ion) => `Formula starts with H and the rest is the ${b} ion (${ion}) → an acid (when dissolved in water).`;
+  const cases = [
+    ['HCl', 'hydrochloric acid', 'hydrogen chloride', [first('chloride', 'Cl<sup>−</sup>'),
+      'Anion ends in -ide → "hydro-…-ic acid": hydrochloric acid.',
+      'As a pure gas (not in water) it is named "hydrogen chloride".']],
+    ['HCN', 'hydrocyanic acid', 'hydrogen cyanide', [first('cyanide', 'CN<sup>−</sup>'),
+      'Anion ends in -ide → "hydro-…-ic acid": hydrocyanic acid.',
+      'As a pure gas (not in water) it is named "hydrogen cyanide".']],
+    ['HN3', 'hydrazoic acid', 'hydrogen azide', [first('azide', 'N<sub>3</sub><sup>−</sup>'),
+      'Special name: the acid of the azide ion is hydrazoic acid.',
+      'As a pure gas (not in water) it is named "hydrogen azide".']],
+    ['H2SO4', 'sulfuric acid', null, [first('sulfate', 'SO<sub>4</sub><sup>2−</sup>'),
+      'Anion ends in -ate → "-ic acid": sulfuric acid.']],
+    ['HClO', 'hypochlorous acid', null, [first('hypochlorite', 'ClO<sup>−</sup>'),
+      'Anion ends in -ite → "-ous acid": hypochlorous acid.']],
+    ['H3PO3', 'phosphorous acid', null, [first('hydrogen phosphite', 'HPO<sub>3</sub><sup>2−</sup>'),
+      'Anion ends in -ite → "-ous acid": phosphorous acid.']],
+    ['HC2H3O2', 'acetic acid', null, [first('acetate', 'CH<sub>3</sub>COO<sup>−</sup>'),
+      'Anion ends in -ate → "-ic acid": acetic acid.']],
+  ];
+  for (const [f, name, alt, steps] of cases) {
+    assert.deepStrictEqual(plain(toName(f)), { name, type: 'acid', steps, alt }, f);
+  }
+});
+
+test('covalent names: prefixes, the vowel before "oxide", alt2, metalloids and the ion note', () => {
+  const both = (a, b) => `Both ${a} and ${b} are nonmetals → covalent (molecular) compound: use Greek prefixes.`;
+  const firstOne = (e) => `First element: no "mono-" for the first element + ${e}.`;
+  const cases = [
+    ['CO', 'carbon monoxide', null, [both('carbon', 'oxygen'), firstOne('carbon'),
+      'Second element: mono- + oxide (mono + oxide → monoxide).']],
+    ['CO2', 'carbon dioxide', null, [both('carbon', 'oxygen'), firstOne('carbon'), 'Second element: di- + oxide.']],
+    ['N2O3', 'dinitrogen trioxide', null, [both('nitrogen', 'oxygen'), 'First element: di- + nitrogen.',
+      'Second element: tri- + oxide.']],
+    ['N2O5', 'dinitrogen pentoxide', 'dinitrogen pentaoxide', [both('nitrogen', 'oxygen'),
+      'First element: di- + nitrogen.',
+      'Second element: penta- + oxide (US textbooks drop the final a/o before "oxide": pentoxide; the 2005 IUPAC rules keep it: pentaoxide. Both are accepted.).']],
+    ['P4O10', 'tetraphosphorus decoxide', 'tetraphosphorus decaoxide', [both('phosphorus', 'oxygen'),
+      'First element: tetra- + phosphorus.',
+      'Second element: deca- + oxide (US textbooks drop the final a/o before "oxide": decoxide; the 2005 IUPAC rules keep it: decaoxide. Both are accepted.).']],
+    ['N2O4', 'dinitrogen tetroxide', 'dinitrogen tetraoxide', [both('nitrogen', 'oxygen'),
+      'First element: di- + nitrogen.',
+      'Second element: tetra- + oxide (US textbooks drop the final a/o before "oxide": tetroxide; the 2005 IUPAC rules keep it: tetraoxide. Both are accepted.).']],
+    // No vowel is dropped before any other root.
+    ['CCl4', 'carbon tetrachloride', null, [both('carbon', 'chlorine'), firstOne('carbon'),
+      'Second element: tetra- + chloride.']],
+    ['SiCl4', 'silicon tetrachloride', null, [
+      'Both silicon and chlorine are nonmetals (or metalloids) → covalent (molecular) compound: use Greek prefixes.',
+      firstOne('silicon'), 'Second element: tetra- + chloride.']],
+    ['NO3', 'nitrogen trioxide', null, [
+      'If you meant the polyatomic ion NO<sub>3</sub> (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
+      both('nitrogen', 'oxygen'), firstOne('nitrogen'), 'Second element: tri- + oxide.']],
+    ['H3O', 'trihydrogen monoxide', null, [
+      'If you meant the polyatomic ion H<sub>3</sub>O (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
+      both('hydrogen', 'oxygen'), 'First element: tri- + hydrogen.',
+      'Second element: mono- + oxide (mono + oxide → monoxide).']],
+  ];
+  for (const [f, name, alt2, steps] of cases) {
+    assert.deepStrictEqual(plain(toName(f)), { name, type: 'covalent', steps, alt2 }, f);
+  }
+  // Hydrogen with a group 16 or 17 element: no prefixes, counts not looked at, neither alt nor alt2.
+  for (const [f, root] of [['H2Se', 'selenide'], ['HS', 'sulfide'], ['H2Cl', 'chloride'], ['H2Te', 'telluride']]) {
+    assert.deepStrictEqual(plain(toName(f)), { name: 'hydrogen ' + root, type: 'covalent', steps: [
+      `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`] }, f);
+  }
+});
+
+test('network solids, mixed oxides and common names: one step each', () => {
+  const MIX = ' is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ';
+  const cases = [
+    ['SiC', 'silicon carbide', 'covalent', 'SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide.'],
+    ['AlN', 'aluminum nitride', 'covalent', 'AlN is a 1 : 1 network solid; the prefix mono- is normally left out: aluminum nitride.'],
+    ['Fe3O4', 'iron(II,III) oxide', 'ionic', 'Fe<sub>3</sub>O<sub>4</sub>' + MIX + 'iron(II,III) oxide. Common name for Fe₃O₄: magnetite.'],
+    ['Mn3O4', 'manganese(II,III) oxide', 'ionic', 'Mn<sub>3</sub>O<sub>4</sub>' + MIX + 'manganese(II,III) oxide. Common name for Fe₃O₄: magnetite.'],
+    ['H2O', 'water', 'common', 'H<sub>2</sub>O is always called by its common name, "water".'],
+    ['N2H4', 'hydrazine', 'common', 'N<sub>2</sub>H<sub>4</sub> is always called by its common name, "hydrazine".'],
+  ];
+  for (const [f, name, type, step] of cases) {
+    assert.deepStrictEqual(plain(toName(f)), { name, type, steps: [step] }, f);
+  }
+});
+
+test('every composed cation-anion formula is named as an ionic compound, and its name reads back to it', () => {
+  // AlN is named as the network solid it is. Some formulas belong to two ion pairs (CuO2: copper(I) superoxide or copper(II) peroxide): the name
+  // chosen must then give the same formula back, or the note must name the formula it gives.
+  const { nameToFormula, fHTML } = ENG;
+  for (const c of ENG.CATS) {
+    for (const a of ENG.ANS) {
+      const f = ENG.ionicFormula(c, a).f, r = toName(f);
+      assert.ok(r && (r.type === 'ionic' || (f === 'AlN' && r.type === 'covalent')), `${f}: ${JSON.stringify(r)}`);
+      const back = nameToFormula(r.name).f;
+      if (back !== f) assert.ok(r.steps.includes(NOTE + fHTML(back) + '.'), `${f} is named ${r.name}, which is ${back}`);
+    }
+  }
+});
+
+test('each call returns a new record, and changing it changes nothing for the next call', () => {
+  const a = toName('CuSO4·5H2O');
+  a.steps.push('x');
+  a.name = 'changed';
+  assert.deepStrictEqual(plain(toName('CuSO4·5H2O')).steps.length, 4);
+  assert.notStrictEqual(toName('HCl'), toName('HCl'));
+});
