@@ -1,2 +1,96 @@
-// Criss-cross builder.
-function build() { return null; }
+// Criss-cross builder: two ions in, diagram, formula, name and numbered steps out.
+// The formula always comes from the engine; this file only explains and draws it.
+
+var bC = $('#bC'), bA = $('#bA'), bCustom = $('#bCustom'), customBox = $('#customBox');
+var cS = $('#cS'), cQ = $('#cQ'), aS = $('#aS'), aQ = $('#aQ'), bOut = $('#bOut');
+
+function isEl(s) { return Object.prototype.hasOwnProperty.call(EL, s); }
+
+// Option values are list positions, so ions sharing a formula (Cu+/Cu2+, O2 2-/O2-) stay distinct.
+function optList(list) {
+  return list.map(function (i, n) {
+    return '<option value="' + n + '">' + bare(i.n) + ' (' + uSub(i.f) + uChg(i.q) + ')</option>';
+  }).join('');
+}
+var optC = optList(useC), optA = optList(useA);
+
+// Polyatomic for the explanation: Hg2 has kind "tm" but must be treated as one bracketed unit.
+function polyB(i) { return i.k === 'poly' || (i.f.length > 2 && !isEl(i.f)); }
+
+function build(c, a) {
+  var qc = c.q, qa = -a.q, g = gcd(qc, qa), nc = qa / g, na = qc / g, fm = ionicFormula(c, a);
+  var pc = polyB(c), pa = polyB(a), steps = [], groups = [];
+  steps.push('Write the ions with their charges: <b>' + ionHTML(c) + '</b> and <b>' + ionHTML(a) + '</b>.');
+  var crossed = (pc ? '(' + fHTML(c.f) + ')' : fHTML(c.f)) + '<sub>' + qa + '</sub>' +
+    (pa ? '(' + fHTML(a.f) + ')' : fHTML(a.f)) + '<sub>' + qc + '</sub>';
+  steps.push('Cross over the charge numbers (without signs): the anion\'s ' + qa +
+    ' becomes the cation\'s subscript and the cation\'s ' + qc + ' becomes the anion\'s subscript → ' + crossed + '.');
+  if (c.f === 'Hg2') steps.push('Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.');
+  if (a.f === 'O2') steps.push('The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.');
+  if (g > 1) steps.push('Divide both by ' + g + ' to get the lowest whole-number ratio: ' + qa + ':' + qc + ' → ' + nc + ':' + na + '.');
+  else steps.push(qa + ' and ' + qc + ' have no common factor, so the ratio ' + nc + ':' + na + ' stays.');
+  if (nc > 1 && pc) groups.push(c.f === 'Hg2' ? 'the Hg₂ unit' : fHTML(c.f));
+  if (na > 1 && pa) groups.push(fHTML(a.f));
+  if (groups.length) {
+    steps.push('Put brackets round ' + (groups.length > 1 ? 'each group' : 'the polyatomic ion') + ' (' + groups.join(' and ') +
+      ') because there is more than one of it; the subscript goes outside the bracket.');
+  }
+  if (nc === 1 || na === 1) steps.push('A subscript of 1 is not written.');
+  steps.push('Check: ' + nc + ' × (' + sgn(qc) + ') + ' + na + ' × (' + sgn(-qa) + ') = ' + nc * qc + ' − ' + na * qa + ' = 0 ✓');
+  return { fm: fm, nc: nc, na: na, qc: qc, qa: qa, g: g, steps: steps, name: bare(c.n) + ' ' + bare(a.n) };
+}
+
+// SVG text of a formula, each digit run lowered as a subscript.
+function svgF(f) { return f.replace(/\d+/g, '<tspan baseline-shift="sub" font-size="18">$&</tspan>'); }
+
+function drawCross(c, a, r) {
+  return '<svg class="xs" viewBox="0 0 420 150" role="img" aria-label="Criss-cross diagram">' +
+    '<text x="110" y="52" text-anchor="end" class="xi">' + svgF(c.f) + '</text>' +
+    '<text x="114" y="30" text-anchor="start" class="xq">' + chg(c.q) + '</text>' +
+    '<text x="300" y="52" text-anchor="end" class="xi">' + svgF(a.f) + '</text>' +
+    '<text x="304" y="30" text-anchor="start" class="xq">' + chg(a.q) + '</text>' +
+    '<path d="M126 36 C 200 60, 250 90, 312 112" class="xa" marker-end="url(#ah)"/>' +
+    '<path d="M316 36 C 240 60, 190 90, 124 112" class="xa" marker-end="url(#ah)"/>' +
+    '<text x="118" y="132" text-anchor="start" class="xn">' + r.qa + '</text>' +
+    '<text x="310" y="132" text-anchor="start" class="xn">' + r.qc + '</text>' +
+    '<defs><marker id="ah" markerWidth="8" markerHeight="8" refX="6" refY="4" orient="auto">' +
+    '<path d="M0,0 L8,4 L0,8 z" fill="#1f4fd1"/></marker></defs></svg>';
+}
+
+var CUST_C = /^[A-Z][a-z]?$|^\(?[A-Z][A-Za-z0-9]*\)?$/, CUST_A = /^[A-Z][A-Za-z0-9]*$/;
+
+// A box that holds no valid number reads as 0, which the range check then refuses.
+function numOf(el) { var v = Number(el.value); return isFinite(v) ? v : 0; }
+function okQ(q) { return q === Math.floor(q) && q >= 1 && q <= 7; }
+
+function customIon(f, q) { return { f: f, q: q, n: f + ' ion', k: isEl(f) ? 'mono' : 'poly' }; }
+
+function showBuild() {
+  var c = useC[Number(bC.value)], a = useA[Number(bA.value)], custom = bCustom.checked;
+  if (custom) {
+    var cs = cS.value.trim(), cq = numOf(cQ), as = aS.value.trim(), aq = -Math.abs(numOf(aQ));
+    if (!CUST_C.test(cs) || !CUST_A.test(as) || !okQ(cq) || !okQ(-aq)) {
+      bOut.innerHTML = '<p class="err">Enter a symbol (capital first letter) and a charge/valency 1–7 for each.</p>';
+      return;
+    }
+    // Brackets typed round a cation, as in (NH4), belong to the formula notation, not to the ion:
+    // drop them so the ion builds like its plain form and never gets doubled brackets.
+    c = customIon(cs.replace(/^\(/, '').replace(/\)$/, ''), cq);
+    a = customIon(as, aq);
+  }
+  var r = build(c, a);
+  bOut.innerHTML = drawCross(c, a, r) + '<div class="res">' + fHTML(r.fm.f) + '</div>' +
+    (custom ? '' : '<p class="muted">' + r.name + '</p>') +
+    '<ol class="steps">' + r.steps.map(function (s) { return '<li>' + s + '</li>'; }).join('') + '</ol>';
+}
+
+bC.innerHTML = optC;
+bA.innerHTML = optA;
+bC.value = String(useC.findIndex(function (i) { return i.f === 'Al'; }));
+bA.value = String(useA.findIndex(function (i) { return i.f === 'SO4'; }));
+[bC, bA, cS, cQ, aS, aQ].forEach(function (el) { el.addEventListener('input', showBuild); });
+bCustom.addEventListener('change', function () {
+  customBox.hidden = !bCustom.checked;
+  showBuild();
+});
+showBuild();

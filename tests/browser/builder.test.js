@@ -1,0 +1,308 @@
+'use strict';
+// The criss-cross builder, driven through its real controls.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const { launch, openPage } = require('./lib');
+
+let b, page;
+before(async () => {
+  b = await launch();
+  page = await openPage(b.context);
+});
+after(async () => { await b.close(); });
+
+const ERR = 'Enter a symbol (capital first letter) and a charge/valency 1–7 for each.';
+
+// What the output area shows, as text.
+function out() {
+  return page.evaluate(() => {
+    const o = document.getElementById('bOut');
+    const t = (sel) => { const e = o.querySelector(sel); return e ? e.textContent : null; };
+    return {
+      formula: t('.res'),
+      formulaHTML: o.querySelector('.res') ? o.querySelector('.res').innerHTML : null,
+      name: t('p.muted'),
+      steps: Array.from(o.querySelectorAll('ol.steps > li')).map((li) => li.textContent),
+      svg: !!o.querySelector('svg.xs'),
+      html: o.innerHTML,
+    };
+  });
+}
+
+// Picks an ion in a select by its label's name part, through the real control.
+async function pick(sel, name) {
+  const idx = await page.evaluate(([s, n]) =>
+    Array.from(document.querySelector(s).options).findIndex((o) => o.text.startsWith(n + ' (')), [sel, name]);
+  assert.ok(idx >= 0, name);
+  await page.selectOption(sel, String(idx));
+}
+
+async function setCustom(on) {
+  if (on) await page.check('#bCustom'); else await page.uncheck('#bCustom');
+}
+
+async function custom(cs, cq, as, aq) {
+  await setCustom(true);
+  await page.fill('#cS', cs);
+  await page.fill('#cQ', cq);
+  await page.fill('#aS', as);
+  await page.fill('#aQ', aq);
+  return out();
+}
+
+test('the lists: every tool ion once, position as value, name with Unicode formula and charge', async () => {
+  const l = await page.evaluate(() => ['#bC', '#bA'].map((s) => Array.from(document.querySelector(s).options)
+    .map((o) => [o.value, o.text])));
+  const [cat, an] = l;
+  assert.strictEqual(cat.length, 38);
+  assert.strictEqual(an.length, 60);
+  for (const list of l) list.forEach(([v], i) => assert.strictEqual(v, String(i)));
+  assert.strictEqual(cat[0][1], 'lithium (Li⁺)');
+  assert.strictEqual(cat[37][1], 'ammonium (NH₄⁺)');
+  assert.strictEqual(an[0][1], 'fluoride (F⁻)');
+  assert.strictEqual(an[59][1], 'hexacyanidoferrate(III) (Fe(CN)₆³⁻)');
+  const texts = cat.concat(an).map((x) => x[1]);
+  for (const want of ['aluminum (Al³⁺)', 'sulfate (SO₄²⁻)', 'chloride (Cl⁻)', 'mercury(I) (Hg₂²⁺)',
+    'tetrahydroxidoaluminate (Al(OH)₄⁻)', 'copper(I) (Cu⁺)', 'copper(II) (Cu²⁺)', 'peroxide (O₂²⁻)',
+    'superoxide (O₂⁻)', 'permanganate (MnO₄⁻)', 'manganate (MnO₄²⁻)', 'hexacyanidoferrate(II) (Fe(CN)₆⁴⁻)']) {
+    assert.ok(texts.includes(want), want);
+  }
+  assert.strictEqual(new Set(texts).size, texts.length);
+  for (const gone of ['hydrogen (H⁺)', 'hydronium (H₃O⁺)', 'hydride (H⁻)', 'disulfide (S₂²⁻)']) {
+    assert.ok(!texts.includes(gone), gone);
+  }
+});
+
+test('the first view: aluminum sulfate with diagram, name and five steps', async () => {
+  const sel = await page.evaluate(() => [
+    document.getElementById('bC').selectedOptions[0].text, document.getElementById('bA').selectedOptions[0].text,
+    document.getElementById('bCustom').checked, document.getElementById('customBox').hidden]);
+  assert.deepStrictEqual(sel, ['aluminum (Al³⁺)', 'sulfate (SO₄²⁻)', false, true]);
+  const o = await out();
+  assert.strictEqual(o.formulaHTML, 'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>');
+  assert.strictEqual(o.name, 'aluminum sulfate');
+  assert.deepStrictEqual(o.steps, [
+    'Write the ions with their charges: Al3+ and SO42−.',
+    'Cross over the charge numbers (without signs): the anion\'s 2 becomes the cation\'s subscript and the cation\'s 3 becomes the anion\'s subscript → Al2(SO4)3.',
+    '2 and 3 have no common factor, so the ratio 2:3 stays.',
+    'Put brackets round the polyatomic ion (SO4) because there is more than one of it; the subscript goes outside the bracket.',
+    'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓',
+  ]);
+  // Markup of the steps: ions in bold with sub- and superscripts, crossed numbers as subscripts.
+  const li = await page.evaluate(() => Array.from(document.querySelectorAll('#bOut ol.steps > li')).map((x) => x.innerHTML));
+  assert.match(li[0], /<b>Al<sup>3\+<\/sup><\/b> and <b>SO<sub>4<\/sub><sup>2−<\/sup><\/b>\.$/);
+  assert.match(li[1], /→ Al<sub>2<\/sub>\(SO<sub>4<\/sub>\)<sub>3<\/sub>\.$/);
+  // The order of the output: diagram, formula, name, steps.
+  const kids = await page.evaluate(() => Array.from(document.getElementById('bOut').children)
+    .map((e) => e.tagName.toLowerCase() + '.' + e.getAttribute('class')));
+  assert.deepStrictEqual(kids, ['svg.xs', 'div.res', 'p.muted', 'ol.steps']);
+});
+
+test('the diagram draws both ions, their charges, two arrows and the crossed numbers', async () => {
+  await pick('#bC', 'iron(III)');
+  await pick('#bA', 'sulfate');
+  const d = await page.evaluate(() => {
+    const s = document.querySelector('#bOut svg');
+    return {
+      attrs: ['class', 'viewBox', 'role', 'aria-label'].map((a) => s.getAttribute(a)),
+      kids: Array.from(s.children).map((e) => e.tagName),
+      texts: Array.from(s.querySelectorAll(':scope > text')).map((t) => [t.textContent, t.getAttribute('x'),
+        t.getAttribute('y'), t.getAttribute('text-anchor'), t.getAttribute('class')]),
+      tspans: Array.from(s.querySelectorAll('tspan')).map((t) => [t.textContent, t.getAttribute('baseline-shift'),
+        t.getAttribute('font-size')]),
+      paths: Array.from(s.querySelectorAll(':scope > path')).map((p) => [p.getAttribute('d'), p.getAttribute('class'),
+        p.getAttribute('marker-end')]),
+      marker: ['id', 'markerWidth', 'markerHeight', 'refX', 'refY', 'orient'].map((a) => s.querySelector('marker').getAttribute(a)),
+      head: [s.querySelector('marker path').getAttribute('d'), s.querySelector('marker path').getAttribute('fill')],
+    };
+  });
+  assert.deepStrictEqual(d.attrs, ['xs', '0 0 420 150', 'img', 'Criss-cross diagram']);
+  assert.deepStrictEqual(d.kids, ['text', 'text', 'text', 'text', 'path', 'path', 'text', 'text', 'defs']);
+  assert.deepStrictEqual(d.texts, [
+    ['Fe', '110', '52', 'end', 'xi'], ['3+', '114', '30', 'start', 'xq'],
+    ['SO4', '300', '52', 'end', 'xi'], ['2−', '304', '30', 'start', 'xq'],
+    ['2', '118', '132', 'start', 'xn'], ['3', '310', '132', 'start', 'xn'],
+  ]);
+  assert.deepStrictEqual(d.tspans, [['4', 'sub', '18']]);
+  assert.deepStrictEqual(d.paths, [
+    ['M126 36 C 200 60, 250 90, 312 112', 'xa', 'url(#ah)'],
+    ['M316 36 C 240 60, 190 90, 124 112', 'xa', 'url(#ah)'],
+  ]);
+  assert.deepStrictEqual(d.marker, ['ah', '8', '8', '6', '4', 'auto']);
+  assert.deepStrictEqual(d.head, ['M0,0 L8,4 L0,8 z', '#1f4fd1']);
+  assert.strictEqual((await out()).formula, 'Fe2(SO4)3');
+});
+
+const SUB1 = 'A subscript of 1 is not written.';
+const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
+const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.';
+const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
+
+// Pairs, their formula and the full explanation (as text; subscripts read as plain digits).
+const PAIRS = [
+  ['lead(IV)', 'oxide', 'PbO2', ['Write the ions with their charges: Pb4+ and O2−.', cross(2, 4, 'Pb2O4'),
+    'Divide both by 2 to get the lowest whole-number ratio: 2:4 → 1:2.', SUB1, 'Check: 1 × (+4) + 2 × (−2) = 4 − 4 = 0 ✓']],
+  ['mercury(I)', 'phosphate', '(Hg2)3(PO4)2', ['Write the ions with their charges: Hg22+ and PO43−.', cross(3, 2, '(Hg2)3(PO4)2'),
+    HG, '3 and 2 have no common factor, so the ratio 3:2 stays.',
+    'Put brackets round each group (the Hg₂ unit and PO4) because there is more than one of it; the subscript goes outside the bracket.',
+    'Check: 3 × (+2) + 2 × (−3) = 6 − 6 = 0 ✓']],
+  ['mercury(I)', 'chloride', 'Hg2Cl2', ['Write the ions with their charges: Hg22+ and Cl−.', cross(1, 2, '(Hg2)1Cl2'),
+    HG, '1 and 2 have no common factor, so the ratio 1:2 stays.', SUB1, 'Check: 1 × (+2) + 2 × (−1) = 2 − 2 = 0 ✓']],
+  ['barium', 'peroxide', 'BaO2', ['Write the ions with their charges: Ba2+ and O22−.', cross(2, 2, 'Ba2(O2)2'),
+    PER, 'Divide both by 2 to get the lowest whole-number ratio: 2:2 → 1:1.', SUB1, 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓']],
+  ['potassium', 'superoxide', 'KO2', ['Write the ions with their charges: K+ and O2−.', cross(1, 1, 'K1(O2)1'),
+    PER, '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
+  ['ammonium', 'phosphate', '(NH4)3PO4', ['Write the ions with their charges: NH4+ and PO43−.', cross(3, 1, '(NH4)3(PO4)1'),
+    '3 and 1 have no common factor, so the ratio 3:1 stays.',
+    'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.',
+    SUB1, 'Check: 3 × (+1) + 1 × (−3) = 3 − 3 = 0 ✓']],
+  ['potassium', 'hexacyanidoferrate(II)', 'K4[Fe(CN)6]', ['Write the ions with their charges: K+ and Fe(CN)64−.',
+    cross(4, 1, 'K4(Fe(CN)6)1'), '4 and 1 have no common factor, so the ratio 4:1 stays.', SUB1,
+    'Check: 4 × (+1) + 1 × (−4) = 4 − 4 = 0 ✓']],
+  ['iron(III)', 'hexacyanidoferrate(II)', 'Fe4[Fe(CN)6]3', ['Write the ions with their charges: Fe3+ and Fe(CN)64−.',
+    cross(4, 3, 'Fe4(Fe(CN)6)3'), '4 and 3 have no common factor, so the ratio 4:3 stays.',
+    'Put brackets round the polyatomic ion (Fe(CN)6) because there is more than one of it; the subscript goes outside the bracket.',
+    'Check: 4 × (+3) + 3 × (−4) = 12 − 12 = 0 ✓']],
+  ['sodium', 'chloride', 'NaCl', ['Write the ions with their charges: Na+ and Cl−.', cross(1, 1, 'Na1Cl1'),
+    '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
+  ['calcium', 'oxide', 'CaO', ['Write the ions with their charges: Ca2+ and O2−.', cross(2, 2, 'Ca2O2'),
+    'Divide both by 2 to get the lowest whole-number ratio: 2:2 → 1:1.', SUB1, 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓']],
+  ['aluminum', 'tetrahydroxidoaluminate', 'Al[Al(OH)4]3', ['Write the ions with their charges: Al3+ and Al(OH)4−.',
+    cross(1, 3, 'Al1(Al(OH)4)3'), '1 and 3 have no common factor, so the ratio 1:3 stays.',
+    'Put brackets round the polyatomic ion (Al(OH)4) because there is more than one of it; the subscript goes outside the bracket.',
+    SUB1, 'Check: 1 × (+3) + 3 × (−1) = 3 − 3 = 0 ✓']],
+];
+
+test('pairs from the lists: formula, name and every step', async () => {
+  await setCustom(false);
+  for (const [c, a, f, steps] of PAIRS) {
+    await pick('#bC', c);
+    await pick('#bA', a);
+    const o = await out();
+    assert.strictEqual(o.formula, f, `${c} ${a}`);
+    assert.strictEqual(o.name, `${c} ${a}`);
+    assert.deepStrictEqual(o.steps, steps, `${c} ${a}`);
+  }
+  // The square brackets of a complex ion show in the formula's markup.
+  await pick('#bC', 'potassium');
+  await pick('#bA', 'hexacyanidoferrate(II)');
+  assert.strictEqual((await out()).formulaHTML, 'K<sub>4</sub>[Fe(CN)<sub>6</sub>]');
+});
+
+test('own ions: valid entries build without a name line; invalid ones show the one error line', async () => {
+  await pick('#bC', 'sodium');
+  await pick('#bA', 'chloride');
+  await setCustom(true);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('customBox').hidden), false);
+  // The initial custom values describe aluminum sulfate; the name line disappears.
+  let o = await out();
+  assert.strictEqual(o.formula, 'Al2(SO4)3');
+  assert.strictEqual(o.name, null);
+  assert.strictEqual(o.steps.length, 5);
+
+  const bad = [['al', '3', 'SO4', '2'], ['', '3', 'SO4', '2'], ['Al', '', 'SO4', '2'], ['Al', '0', 'SO4', '2'],
+    ['Al', '8', 'SO4', '2'], ['Al', '2.5', 'SO4', '2'], ['Al', '-3', 'SO4', '2'], ['Al', '3', 'so4', '2'],
+    ['Al', '3', '', '2'], ['Al', '3', 'SO4', ''], ['Al', '3', 'SO4', '0'], ['Al', '3', 'SO4', '-8'],
+    ['Al', '3', '(SO4)', '2'], ['Al', '3', 'SO4-', '2'], ['A l', '3', 'SO4', '2'], ['N(H)4', '1', 'Cl', '1'],
+    ['((NH4))', '1', 'Cl', '1'], ['Ca2+', '2', 'O', '2'], ['<b>', '1', 'Cl', '1']];
+  for (const entry of bad) {
+    o = await custom(...entry);
+    assert.strictEqual(o.html, `<p class="err">${ERR}</p>`, entry.join(' | '));
+  }
+
+  const good = [
+    // [cation, charge, anion, charge, formula, a step that must be there (or null)]
+    [' Al ', '3', ' SO4 ', '-2', 'Al2(SO4)3', null],
+    ['Na', '1', 'Cl', '1', 'NaCl', SUB1],
+    ['Xx', '1', 'O', '2', '(Xx)2O', 'Put brackets round the polyatomic ion (Xx) because there is more than one of it; the subscript goes outside the bracket.'],
+    ['Hg2', '2', 'Cl', '1', 'Hg2Cl2', HG],
+    ['Ca', '2', 'O2', '2', 'CaO2', PER],
+    ['Fe', '3', 'SO4', '2', 'Fe2(SO4)3', null],
+    // Brackets typed round a cation are the notation's, not the ion's: (NH4) builds like NH4.
+    ['(NH4)', '1', 'SO4', '2', '(NH4)2SO4', 'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.'],
+    ['(NH4', '1', 'PO4', '3', '(NH4)3PO4', null],
+    ['NH4)', '1', 'Cl', '1', 'NH4Cl', null],
+    ['(Hg2)', '2', 'Cl', '1', 'Hg2Cl2', HG],
+    ['(Al)', '3', 'O', '2', 'Al2O3', null],
+  ];
+  for (const [cs, cq, as, aq, f, step] of good) {
+    o = await custom(cs, cq, as, aq);
+    const tag = [cs, cq, as, aq].join(' | ');
+    assert.strictEqual(o.formula, f, tag);
+    assert.strictEqual(o.name, null, tag);
+    assert.ok(o.svg, tag);
+    assert.ok(!o.html.includes('class="err"'), tag);
+    if (step) assert.ok(o.steps.includes(step), tag);
+    assert.ok(o.steps.every((s) => !/\(\(|undefined|NaN/.test(s)), tag);
+  }
+  // The anion's charge is always taken as negative.
+  o = await custom('Al', '3', 'SO4', '-2');
+  assert.strictEqual(o.steps[4], 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓');
+
+  // An invalid entry made valid again rebuilds the full output.
+  await custom('Al', '0', 'O', '2');
+  o = await custom('Al', '3', 'O', '2');
+  assert.strictEqual(o.formula, 'Al2O3');
+
+  // While ticked, a change of a select still shows the custom pair.
+  await pick('#bC', 'calcium');
+  assert.strictEqual((await out()).formula, 'Al2O3');
+
+  // Unticking hides the inputs and returns to the lists as they were left.
+  await setCustom(false);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('customBox').hidden), true);
+  o = await out();
+  assert.strictEqual(o.formula, 'CaCl2');
+  assert.strictEqual(o.name, 'calcium chloride');
+  // The typed values wait for the next time.
+  await setCustom(true);
+  assert.strictEqual((await out()).formula, 'Al2O3');
+  await setCustom(false);
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('every pair of the lists builds a consistent result', async () => {
+  await setCustom(false);
+  const bad = await page.evaluate(() => {
+    const bC = document.getElementById('bC'), bA = document.getElementById('bA'), o = document.getElementById('bOut');
+    const { useC, useA, counts, build } = QW._t;
+    const fails = [];
+    const poly = (i) => i.k === 'poly' || i.f === 'Hg2';
+    for (let i = 0; i < useC.length; i++) {
+      for (let j = 0; j < useA.length; j++) {
+        bC.value = String(i); bC.dispatchEvent(new Event('input'));
+        bA.value = String(j); bA.dispatchEvent(new Event('input'));
+        const c = useC[i], a = useA[j], r = build(c, a), tag = c.n + ' + ' + a.n;
+        const res = o.querySelector('.res').textContent, name = o.querySelector('p.muted').textContent;
+        const steps = Array.from(o.querySelectorAll('ol.steps > li')).map((x) => x.textContent);
+        const ns = Array.from(o.querySelectorAll('svg text.xn')).map((x) => x.textContent);
+        const err = (m) => fails.push(tag + ': ' + m);
+        if (r.nc * r.qc !== r.na * r.qa) err('charges do not cancel');
+        if (r.nc !== r.fm.nc || r.na !== r.fm.na) err('counts differ from the engine');
+        if (r.qc / r.g !== r.na || r.qa / r.g !== r.nc || r.qc % r.g || r.qa % r.g) err('ratio');
+        if (res !== r.fm.f) err('shown formula ' + res);
+        // Atoms are conserved: the formula holds nc cations and na anions.
+        const want = {}, cc = counts(c.f), ca = counts(a.f);
+        for (const k in cc) want[k] = (want[k] || 0) + cc[k] * r.nc;
+        for (const k in ca) want[k] = (want[k] || 0) + ca[k] * r.na;
+        const got = counts(r.fm.f);
+        if (JSON.stringify(Object.entries(got).sort()) !== JSON.stringify(Object.entries(want).sort())) err('atoms');
+        if (name !== c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, '')) err('name ' + name);
+        if (!steps[0].startsWith('Write the ions') || !steps[1].startsWith('Cross over')) err('first steps');
+        if (steps[steps.length - 1] !== `Check: ${r.nc} × (+${r.qc}) + ${r.na} × (−${r.qa}) = ${r.nc * r.qc} − ${r.na * r.qa} = 0 ✓`) err('check step');
+        if (steps.filter((s) => /^Divide both by|have no common factor/.test(s)).length !== 1) err('reduce step');
+        if (steps.includes('A subscript of 1 is not written.') !== (r.nc === 1 || r.na === 1)) err('subscript-1 line');
+        const br = steps.some((s) => s.startsWith('Put brackets'));
+        if (br !== ((r.nc > 1 && poly(c)) || (r.na > 1 && poly(a)))) err('bracket step');
+        if (steps.includes('Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.') !== (c.f === 'Hg2')) err('Hg step');
+        if (steps.includes('The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.') !== (a.f === 'O2')) err('O2 step');
+        if (ns.join(',') !== r.qa + ',' + r.qc) err('diagram numbers');
+        if (steps.some((s) => /undefined|NaN|null/.test(s))) err('hole in a step');
+        if (fails.length > 20) return fails;
+      }
+    }
+    return fails;
+  });
+  assert.deepStrictEqual(bad, []);
+  assert.deepStrictEqual(page.errors, []);
+});
