@@ -1,0 +1,282 @@
+'use strict';
+// Name to formula: normalisation, the tests in their order, the name indices, every step and message text.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const vm = require('vm');
+const { loadEngine, firstScript, PAGE } = require('./lib');
+
+const { ENG } = loadEngine();
+const toFormula = ENG.nameToFormula;
+const plain = (o) => JSON.parse(JSON.stringify(o));
+
+const NOT_RECOGNISED = 'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".';
+const multiErr = (m) => `${m} can form more than one ion — include the charge as a Roman numeral, e.g. "${m}(II) …".`;
+const fixedErr = (w, fixed) => `${w} has only one common charge, so no Roman numeral is used: write "${fixed}".`;
+const HYDRATE_ERR = 'Hydrate names apply to ionic compounds.';
+
+// The engine's private name indices, read from a copy of the first script whose interface also hands them out.
+function nameIndices() {
+  const src = firstScript(fs.readFileSync(PAGE, 'utf8'));
+  const at = src.lastIndexOf('\nreturn {');
+  assert.ok(at > 0, 'the engine has an interface object');
+  const patched = src.slice(0, at) + '\nreturn { __idx: [CATN, ANN],' + src.slice(at + '\nreturn {'.length);
+  const eng = vm.runInContext(patched + '\n;ENG', vm.createContext({}));
+  return plain(eng.__idx.map((pairs) => pairs.map(([n, ion]) => [n, ion.f, ion.q])));
+}
+
+test('name indices: CATN longest first, equal lengths in ion order; ANN in anion order with the bi- names', () => {
+  const [catn, ann] = nameIndices();
+  assert.deepStrictEqual(catn.map((p) => p[0]), ['manganese(iii)', 'manganese(ii)', 'chromium(iii)', 'chromium(ii)',
+    'titanium(iv)', 'bismuth(iii)', 'cobalt(iii)', 'mercury(ii)', 'copper(ii)', 'cobalt(ii)', 'nickel(ii)', 'mercury(i)',
+    'potassium', 'beryllium', 'magnesium', 'strontium', 'copper(i)', 'iron(iii)', 'cobaltous', 'nickelous', 'manganous',
+    'mercurous', 'gold(iii)', 'rubidium', 'aluminum', 'scandium', 'iron(ii)', 'cobaltic', 'manganic', 'chromous',
+    'stannous', 'lead(ii)', 'plumbous', 'lead(iv)', 'mercuric', 'ammonium', 'lithium', 'calcium', 'cadmium', 'gallium',
+    'cuprous', 'ferrous', 'chromic', 'tin(ii)', 'tin(iv)', 'stannic', 'plumbic', 'gold(i)', 'sodium', 'cesium', 'silver',
+    'barium', 'cupric', 'ferric', 'aurous', 'auric', 'zinc']);
+  // Traditional names stand for the same ion as the systematic ones; mercurous is the Hg2 unit.
+  const ion = (n) => catn.find((p) => p[0] === n).slice(1);
+  for (const [old, sys] of [['ferric', 'iron(iii)'], ['cuprous', 'copper(i)'], ['mercurous', 'mercury(i)'],
+    ['mercuric', 'mercury(ii)'], ['plumbic', 'lead(iv)'], ['auric', 'gold(iii)']]) {
+    assert.deepStrictEqual(ion(old), ion(sys), old);
+  }
+  assert.deepStrictEqual(ion('mercurous'), ['Hg2', 2]);
+  const base = plain(ENG.ANS.map((a) => ENG.bare(a.n).toLowerCase()));
+  const bi = { 'hydrogen sulfide': 'bisulfide', 'hydrogen oxalate': 'binoxalate', 'hydrogen carbonate': 'bicarbonate',
+    'hydrogen sulfate': 'bisulfate', 'hydrogen sulfite': 'bisulfite' };
+  assert.deepStrictEqual(ann.map((p) => p[0]), base.flatMap((n) => (bi[n] ? [n, bi[n]] : [n])));
+  assert.ok(ann.map((p) => p[0]).includes('carbide (acetylide)'));
+  assert.ok(ann.map((p) => p[0]).includes('hexacyanidoferrate(ii)'));
+});
+
+test('formulas: the edge cases, by formula and type', () => {
+  const cases = [
+    ['iron(III) sulfate', 'Fe2(SO4)3', 'ionic'],
+    ['IRON(III)   SULPHATE', 'Fe2(SO4)3', 'ionic'],
+    ['iron( III ) sulfate', 'Fe2(SO4)3', 'ionic'],
+    ['  iron(III)\tsulfate\n', 'Fe2(SO4)3', 'ionic'],
+    ['aluminium sulphate', 'Al2(SO4)3', 'ionic'],
+    ['caesium chloride', 'CsCl', 'ionic'],
+    ['ferric chloride', 'FeCl3', 'ionic'],
+    ['cuprous oxide', 'Cu2O', 'ionic'],
+    ['stannous fluoride', 'SnF2', 'ionic'],
+    ['plumbic oxide', 'PbO2', 'ionic'],
+    ['mercurous chloride', 'Hg2Cl2', 'ionic'],
+    ['mercury(I) chloride', 'Hg2Cl2', 'ionic'],
+    ['mercury(II) chloride', 'HgCl2', 'ionic'],
+    ['manganese(IV) oxide', 'MnO2', 'ionic'],
+    ['platinum(IV) chloride', 'PtCl4', 'ionic'],
+    ['osmium(VIII) oxide', 'OsO4', 'ionic'],
+    ['chromium(VI) oxide', 'CrO3', 'ionic'],
+    ['titanium(II) oxide', 'TiO', 'ionic'],
+    ['titanium(IV) oxide', 'TiO2', 'ionic'],
+    ['vanadium(V) oxide', 'V2O5', 'ionic'],
+    ['sodium peroxide', 'Na2O2', 'ionic'],
+    ['potassium superoxide', 'KO2', 'ionic'],
+    ['sodium bicarbonate', 'NaHCO3', 'ionic'],
+    ['sodium hydrogen carbonate', 'NaHCO3', 'ionic'],
+    ['ammonium phosphate', '(NH4)3PO4', 'ionic'],
+    ['potassium hexacyanidoferrate(III)', 'K3[Fe(CN)6]', 'ionic'],
+    ['iron(III) hexacyanidoferrate(II)', 'Fe4[Fe(CN)6]3', 'ionic'],
+    ['calcium carbide', 'Ca2C', 'ionic'],
+    ['calcium carbide (acetylide)', 'CaC2', 'ionic'],
+    ['calcium carbide ( acetylide )', 'CaC2', 'ionic'],
+    ['iron(II,III) oxide', 'Fe3O4', 'ionic'],
+    ['Iron(ii,iii) Oxide', 'Fe3O4', 'ionic'],
+    ['aluminium nitride', 'AlN', 'covalent'],
+    ['silicon carbide', 'SiC', 'covalent'],
+    ['water', 'H2O', 'common'],
+    ['ammonia', 'NH3', 'common'],
+    ['ozone', 'O3', 'common'],
+    ['hydrogen peroxide', 'H2O2', 'common'],
+    ['carbon monoxide', 'CO', 'covalent'],
+    ['carbon dioxide', 'CO2', 'covalent'],
+    ['dinitrogen pentoxide', 'N2O5', 'covalent'],
+    ['dinitrogen pentaoxide', 'N2O5', 'covalent'],
+    ['tetraphosphorus decoxide', 'P4O10', 'covalent'],
+    ['tetraphosphorus decaoxide', 'P4O10', 'covalent'],
+    ['dinitrogen tetroxide', 'N2O4', 'covalent'],
+    ['dinitrogen tetraoxide', 'N2O4', 'covalent'],
+    ['xenon tetrafluoride', 'XeF4', 'covalent'],
+    ['silicon tetrachloride', 'SiCl4', 'covalent'],
+    ['sulphur hexafluoride', 'SF6', 'covalent'],
+    ['dioxygen monoxide', 'O2O', 'covalent'],
+    ['sulfuric acid', 'H2SO4', 'acid'],
+    ['sulphuric acid', 'H2SO4', 'acid'],
+    ['acetic acid', 'CH3COOH', 'acid'],
+    ['phosphorous acid', 'H3PO3', 'acid'],
+    ['arsenic acid', 'H3AsO4', 'acid'],
+    ['hydrazoic acid', 'HN3', 'acid'],
+    ['hydrochloric acid', 'HCl', 'acid'],
+    ['hydrogen chloride', 'HCl', 'covalent'],
+    ['hydrogen sulfide', 'H2S', 'covalent'],
+    ['hydrogen oxide', 'H2O', 'covalent'],
+    ['hydrogen nitride', 'H3N', 'covalent'],
+    ['copper(II) sulfate pentahydrate', 'CuSO4·5H2O', 'hydrate'],
+    ['Copper(II) Sulphate Pentahydrate', 'CuSO4·5H2O', 'hydrate'],
+    ['magnesium sulfate heptahydrate', 'MgSO4·7H2O', 'hydrate'],
+    ['calcium chloride dihydrate', 'CaCl2·2H2O', 'hydrate'],
+    ['sodium carbonate decahydrate', 'Na2CO3·10H2O', 'hydrate'],
+    ['copper(II) sulfate monohydrate', 'CuSO4·H2O', 'hydrate'],
+    ['ferrous sulfate heptahydrate', 'FeSO4·7H2O', 'hydrate'],
+    ['manganese(IV) oxide dihydrate', 'MnO2·2H2O', 'hydrate'],
+  ];
+  for (const [name, f, type] of cases) {
+    const r = toFormula(name);
+    assert.ok(r && !r.err, `${name}: ${JSON.stringify(r)}`);
+    assert.deepStrictEqual([r.f, r.type], [f, type], name);
+  }
+});
+
+test('messages: the error cases, with their exact texts', () => {
+  const cases = [
+    ['carbon monooxide', '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.'],
+    ['copper(II) monooxide', '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.'],
+    ['monocarbon dioxide', 'Leave out mono- on the first element: write "carbon dioxide".'],
+    ['Mononitrogen  Dioxide', 'Leave out mono- on the first element: write "nitrogen dioxide".'],
+    ['Iron (III) sulfate', multiErr('iron')],
+    ['iron sulfate', multiErr('iron')],
+    ['lead oxide', multiErr('lead')],
+    ['gold chloride', multiErr('gold')],
+    ['tin dioxide', multiErr('tin')],
+    ['mercury gibberish', multiErr('mercury')],
+    ['sodium(I) chloride', fixedErr('sodium', 'sodium chloride')],
+    ['zinc(II) chloride', fixedErr('zinc', 'zinc chloride')],
+    ['aluminum(III) oxide', fixedErr('aluminum', 'aluminum oxide')],
+    ['aluminium(iii) oxide', fixedErr('aluminum', 'aluminum oxide')],
+    ['sodium(i) chloride pentahydrate', fixedErr('sodium', 'sodium chloride')],
+    ['sodium(V) chloride', NOT_RECOGNISED],
+    ['iron(IV) oxide', NOT_RECOGNISED],
+    ['uranium(IV) oxide', NOT_RECOGNISED],
+    ['iron(II,III) oxide dihydrate', NOT_RECOGNISED],
+    ['carbon oxide', NOT_RECOGNISED],
+    ['carbon tetriodide', NOT_RECOGNISED],
+    ['osmium tetroxide', NOT_RECOGNISED],
+    ['carbolic acid', 'Unknown acid name.'],
+    ['hydrochloric  acid  pentahydrate', HYDRATE_ERR],
+    ['sulfuric acid dihydrate', HYDRATE_ERR],
+    ['carbon dioxide monohydrate', HYDRATE_ERR],
+    ['hydrogen chloride monohydrate', HYDRATE_ERR],
+    ['hydrogen cyanide', NOT_RECOGNISED],
+    ['hydrogen carbonate', NOT_RECOGNISED],
+    ['hydrogen sulfate', NOT_RECOGNISED],
+    ['hydrogen hydride', NOT_RECOGNISED],
+    ['copper(II) sulfate 5-hydrate', NOT_RECOGNISED],
+    ['hydronium chloride', NOT_RECOGNISED],
+    ['oxonium chloride', NOT_RECOGNISED],
+    ['sodium ethanoate', NOT_RECOGNISED],
+    ['sodium', NOT_RECOGNISED],
+    ['water dihydrate', NOT_RECOGNISED],
+    ['monohydrate', NOT_RECOGNISED],
+    ['constructor', NOT_RECOGNISED],
+    ['__proto__ chloride', NOT_RECOGNISED],
+    ['sodium constructor', NOT_RECOGNISED],
+  ];
+  for (const [name, err] of cases) assert.deepStrictEqual(plain(toFormula(name)), { err }, name);
+});
+
+test('empty input gives null; so does a non-text argument', () => {
+  for (const x of ['', '    ', '\t\n\u00a0', undefined, null, 7, {}, ['water']]) {
+    assert.strictEqual(toFormula(x), null, JSON.stringify(x));
+  }
+});
+
+test('worked examples: iron(III) sulfate and Copper(II) Sulphate Pentahydrate, all steps', () => {
+  assert.deepStrictEqual(plain(toFormula('iron(III) sulfate')), { f: 'Fe2(SO4)3', type: 'ionic', steps: [
+    'Cation: iron(iii) = Fe<sup>3+</sup>; anion: sulfate = SO<sub>4</sub><sup>2−</sup>.',
+    'Balance the charges: 2 × (+3) + 3 × (-2) = 0 → Fe<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>.'] });
+  assert.deepStrictEqual(plain(toFormula('Copper(II) Sulphate Pentahydrate')), { f: 'CuSO4·5H2O', type: 'hydrate', steps: [
+    'Cation: copper(ii) = Cu<sup>2+</sup>; anion: sulfate = SO<sub>4</sub><sup>2−</sup>.',
+    'Balance the charges: 1 × (+2) + 1 × (-2) = 0 → CuSO<sub>4</sub>.',
+    '"pentahydrate" = 5 water molecules: ·5H₂O.'] });
+});
+
+test('steps of every reading, with the exact texts', () => {
+  const cases = [
+    ['ferric chloride', [
+      'Cation: ferric = Fe<sup>3+</sup>; anion: chloride = Cl<sup>−</sup>.',
+      'Balance the charges: 1 × (+3) + 3 × (-1) = 0 → FeCl<sub>3</sub>.']],
+    ['sodium bicarbonate', [
+      'Cation: sodium = Na<sup>+</sup>; anion: bicarbonate = HCO<sub>3</sub><sup>−</sup>.',
+      'Balance the charges: 1 × (+1) + 1 × (-1) = 0 → NaHCO<sub>3</sub>.']],
+    ['ammonium phosphate', [
+      'Cation: ammonium = NH<sub>4</sub><sup>+</sup>; anion: phosphate = PO<sub>4</sub><sup>3−</sup>.',
+      'Balance the charges: 3 × (+1) + 1 × (-3) = 0 → (NH<sub>4</sub>)<sub>3</sub>PO<sub>4</sub>.']],
+    ['titanium(IV) oxide', [
+      'Cation: titanium(iv) = Ti<sup>4+</sup>; anion: oxide = O<sup>2−</sup>.',
+      'Balance the charges: 1 × (+4) + 2 × (-2) = 0 → TiO<sub>2</sub>.']],
+    ['manganese(IV) oxide', [
+      'Cation: manganese(IV) = Mn<sup>4+</sup>; anion: oxide = O<sup>2−</sup>.',
+      'Balance the charges: 1 × (+4) + 2 × (-2) = 0 → MnO<sub>2</sub>.']],
+    ['Osmium(viii) Oxide', [
+      'Cation: osmium(VIII) = Os<sup>8+</sup>; anion: oxide = O<sup>2−</sup>.',
+      'Balance the charges: 1 × (+8) + 4 × (-2) = 0 → OsO<sub>4</sub>.']],
+    ['iron(II,III) oxide', ['iron(II,III) oxide is a mixed oxide with the metal in two charge states: Fe<sub>3</sub>O<sub>4</sub>.']],
+    ['Iron(ii,iii) Oxide', ['iron(II,III) oxide is a mixed oxide with the metal in two charge states: Fe<sub>3</sub>O<sub>4</sub>.']],
+    ['aluminium nitride', ['aluminum nitride: 1 : 1 network solid → AlN.']],
+    ['ozone', ['"ozone" is a common name: O<sub>3</sub>.']],
+    ['sulphuric acid', [
+      '"sulfuric acid" comes from the sulfate ion, SO<sub>4</sub><sup>2−</sup>.',
+      'Add enough H⁺ to cancel the charge (2 H): H<sub>2</sub>SO<sub>4</sub>.']],
+    ['phosphorous acid', [
+      '"phosphorous acid" comes from the hydrogen phosphite ion, HPO<sub>3</sub><sup>2−</sup>.',
+      'Add enough H⁺ to cancel the charge (2 H): H<sub>3</sub>PO<sub>3</sub>.']],
+    ['hydrogen sulfide', ['Hydrogen + sulfide (S<sup>2−</sup>) → one H for each negative charge: H<sub>2</sub>S.']],
+    ['dinitrogen pentoxide', [
+      'Two nonmetals with Greek prefixes → covalent: 2 nitrogen and 5 oxygen.',
+      'Write the prefixes as subscripts (do not reduce): N<sub>2</sub>O<sub>5</sub>.']],
+    ['carbon monoxide', [
+      'Two nonmetals with Greek prefixes → covalent: 1 carbon and 1 oxygen.',
+      'Write the prefixes as subscripts (do not reduce): CO.']],
+    ['copper(II) sulfate monohydrate', [
+      'Cation: copper(ii) = Cu<sup>2+</sup>; anion: sulfate = SO<sub>4</sub><sup>2−</sup>.',
+      'Balance the charges: 1 × (+2) + 1 × (-2) = 0 → CuSO<sub>4</sub>.',
+      '"monohydrate" = 1 water molecule: ·H₂O.']],
+    ['sodium carbonate decahydrate', [
+      'Cation: sodium = Na<sup>+</sup>; anion: carbonate = CO<sub>3</sub><sup>2−</sup>.',
+      'Balance the charges: 2 × (+1) + 1 × (-2) = 0 → Na<sub>2</sub>CO<sub>3</sub>.',
+      '"decahydrate" = 10 water molecules: ·10H₂O.']],
+  ];
+  for (const [name, steps] of cases) assert.deepStrictEqual(plain(toFormula(name).steps), steps, name);
+});
+
+test('every cation with every anion: the name gives the composed formula', () => {
+  for (const c of ENG.CATS) {
+    for (const a of ENG.ANS) {
+      const name = ENG.bare(c.n) + ' ' + ENG.bare(a.n), r = toFormula(name);
+      // Aluminum nitride is read first as the network solid it is.
+      const type = name === 'aluminum nitride' ? 'covalent' : 'ionic';
+      assert.deepStrictEqual(r && [r.f, r.type], [ENG.ionicFormula(c, a).f, type], name);
+    }
+  }
+});
+
+test('traditional names give the same formula as the systematic names', () => {
+  const tm = ENG.CATS.filter((c) => c.k === 'tm' && /ous|ic/.test(c.old || ''));
+  const bi = ENG.ANS.filter((a) => /^bi/.test(a.old || ''));
+  assert.ok(tm.some((c) => c.old === 'mercurous ion') && bi.some((a) => a.old === 'bicarbonate ion'));
+  for (const c of tm) {
+    for (const a of ENG.ANS) {
+      const old = ENG.bare(c.old) + ' ' + ENG.bare(a.n), sys = ENG.bare(c.n) + ' ' + ENG.bare(a.n);
+      assert.strictEqual(toFormula(old).f, toFormula(sys).f, old);
+    }
+  }
+  for (const a of bi) {
+    for (const c of ENG.CATS) {
+      const old = ENG.bare(c.n) + ' ' + ENG.bare(a.old), sys = ENG.bare(c.n) + ' ' + ENG.bare(a.n);
+      assert.strictEqual(toFormula(old).f, toFormula(sys).f, old);
+    }
+  }
+});
+
+test('text taken from the name never reaches a step unescaped', () => {
+  // A word that matches nothing never reaches a step; whatever reaches one is checked against a table.
+  for (const name of ['<b>iron(III)</b> sulfate', 'iron(III) <img src=x>', 'sodium <i>chloride</i>',
+    '"sulfuric acid"', "o'neill(ii) oxide"]) {
+    const r = toFormula(name);
+    assert.ok(r && r.err !== undefined, name);
+  }
+  for (const r of [toFormula('osmium(viii) oxide'), toFormula('sulfuric acid')]) {
+    for (const s of r.steps) assert.doesNotMatch(s.replace(/<\/?(sub|sup)>/g, ''), /[<>]/);
+  }
+});
