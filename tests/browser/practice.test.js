@@ -1,0 +1,243 @@
+'use strict';
+// The practice drill through its real input, Enter key and buttons.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const { launch, openPage } = require('./lib');
+
+let b;
+before(async () => { b = await launch(); });
+after(async () => { await b.close(); });
+
+const HINT = {
+  1: 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).',
+  2: 'Mercury(I) is the Hg₂²⁺ ion: keep the Hg₂ unit and do not reduce it.',
+  3: 'The salt is right; check the hydrate part: the prefix gives the number of H₂O after the dot.',
+  4: 'The atoms are right but the brackets are not: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.',
+  '5a': 'Same atoms, but write the cation first and keep each polyatomic ion together.',
+  '5b': 'Brackets are used only round a polyatomic ion that appears more than once.',
+  6: 'Right ratio but not the lowest whole numbers — reduce the subscripts.',
+  8: 'Acids: one H⁺ for each negative charge of the anion.',
+  9: 'Hydrate: formula of the salt, then ·, then the number of H₂O from the prefix.',
+  10: 'Covalent: write each prefix number as the subscript of that element; do not reduce.',
+};
+const charges = (c, a) => `Check the charges: ${c} and ${a} must add up to zero.`;
+
+// The fixed lists, as a learner sees them.
+const COV = [['carbon dioxide', 'CO2'], ['dinitrogen pentoxide', 'N2O5'], ['sulfur trioxide', 'SO3'],
+  ['phosphorus pentachloride', 'PCl5'], ['carbon tetrachloride', 'CCl4'], ['dinitrogen tetroxide', 'N2O4'],
+  ['sulfur hexafluoride', 'SF6'], ['tetraphosphorus decoxide', 'P4O10'], ['nitrogen trifluoride', 'NF3'],
+  ['dichlorine heptoxide', 'Cl2O7'], ['carbon monoxide', 'CO'], ['silicon tetrachloride', 'SiCl4']];
+const ACI = [['sulfuric acid', 'H2SO4'], ['nitric acid', 'HNO3'], ['phosphoric acid', 'H3PO4'], ['hydrochloric acid', 'HCl'],
+  ['carbonic acid', 'H2CO3'], ['nitrous acid', 'HNO2'], ['sulfurous acid', 'H2SO3'], ['hypochlorous acid', 'HClO'],
+  ['perchloric acid', 'HClO4'], ['hydrosulfuric acid', 'H2S']];
+const HYDR = [['copper(II) sulfate pentahydrate', 'CuSO4·5H2O'], ['magnesium sulfate heptahydrate', 'MgSO4·7H2O'],
+  ['calcium chloride dihydrate', 'CaCl2·2H2O'], ['sodium carbonate decahydrate', 'Na2CO3·10H2O']];
+
+// Makes an item current through the hook: an ionic pair [cation f, q, anion f, q] or a fixed [name, f].
+function setItem(page, spec) {
+  return page.evaluate((s) => {
+    const { useC, useA, setCur } = QW._t;
+    let it;
+    if (s.length === 4) {
+      const c = useC.find((i) => i.f === s[0] && i.q === s[1]), a = useA.find((i) => i.f === s[2] && i.q === s[3]);
+      it = { name: c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, ''), f: ENG.ionicFormula(c, a).f, c, a };
+    } else {
+      it = { name: s[0], f: s[1] };
+    }
+    return setCur(it);
+  }, spec);
+}
+
+function fb(page) {
+  return page.evaluate(() => {
+    const f = document.getElementById('pFb'), p = f.querySelector('p');
+    return {
+      cls: p ? p.className : null, text: p ? p.textContent : null, html: f.innerHTML,
+      score: f.querySelector('p.muted.small') ? f.querySelector('p.muted.small').textContent : null,
+    };
+  });
+}
+
+async function answer(page, spec, typed) {
+  await setItem(page, spec);
+  await page.fill('#pIn', typed);
+  await page.press('#pIn', 'Enter');
+  return fb(page);
+}
+
+const AL2SO43 = ['Al', 3, 'SO4', -2];
+const HG2CL2 = ['Hg2', 2, 'Cl', -1];
+const NACL = ['Na', 1, 'Cl', -1];
+const CUSO4 = HYDR[0];
+
+// [item, typed answer, 'ok' or the hint expected]
+const CASES = [
+  [AL2SO43, 'Al2(SO4)3', 'ok'], [AL2SO43, 'Al2(SO₄)₃', 'ok'], [AL2SO43, 'Al2[SO4]3', 'ok'],
+  [AL2SO43, ' Al 2 ( SO4 )\u00a03 ', 'ok'], [AL2SO43, 'Al₂(SO₄)₃', 'ok'],
+  [AL2SO43, 'al2(so4)3', 1], [AL2SO43, 'Al2SO43', 4], [AL2SO43, '(SO4)3Al2', '5a'], [AL2SO43, 'Al2S3O12', '5b'],
+  [AL2SO43, 'Al4(SO4)6', 6], [AL2SO43, 'AlSO4', charges('Al3+', 'SO42−')],
+  [['Na', 1, 'ClO', -1], 'NaOCl', 'ok'], [['Ca', 2, 'ClO', -1], 'Ca(OCl)2', 'ok'],
+  [['Na', 1, 'CH3COO', -1], 'NaC2H3O2', 'ok'], [['Na', 1, 'CH3COO', -1], 'NaCH3CO2', 'ok'],
+  [['Na', 1, 'CH3COO', -1], 'NaOOCCH3', 'ok'],
+  [HG2CL2, 'HgCl', 2], [HG2CL2, 'Hg2Cl', charges('Hg22+', 'Cl−')], [HG2CL2, 'hg2cl2', 1],
+  [['Ca', 2, 'OH', -1], 'CaOH2', 4], [['Ca', 2, 'OH', -1], 'CaO2H2', '5b'],
+  [['Na', 1, 'SO4', -2], 'Na2(SO4)', 4],
+  [NACL, 'ClNa', '5a'], [NACL, 'Na(Cl)', 4], [NACL, 'NaClO', charges('Na+', 'Cl−')],
+  [NACL, 'NaCl.H2O', charges('Na+', 'Cl−')], [NACL, 'Na)Cl', 4],
+  [['Li', 1, 'C2O4', -2], 'LiCO2', charges('Li+', 'C2O42−')], [['Li', 1, 'C2O4', -2], 'Li4C4O8', 6],
+  [['Mg', 2, 'O', -2], 'Mg2O2', 6],
+  [CUSO4, 'CuSO4.5H2O', 'ok'], [CUSO4, 'CuSO4*5H2O', 'ok'], [CUSO4, 'CuSO4•5H2O', 'ok'], [CUSO4, 'CuSO4∙5H2O', 'ok'],
+  [CUSO4, 'CuSO4 . 5 H2O', 'ok'], [CUSO4, 'CuSO₄·5H₂O', 'ok'],
+  [CUSO4, 'CuSO4', 3], [CUSO4, 'CuSO4.3H2O', 3], [CUSO4, 'CuSO45H2O', 9], [CUSO4, 'CuSO4(H2O)5', 9],
+  [CUSO4, 'cuso4.5h2o', 1], [CUSO4, 'SO4Cu.5H2O', '5a'], [CUSO4, 'SO4Cu.3H2O', 9], [CUSO4, 'SO4Cu.5H2', 9],
+  [ACI[0], 'HSO4', 8], [ACI[0], 'SO4H2', '5a'], [ACI[7], 'HOCl', 'ok'],
+  [COV[5], 'NO2', 10], [COV[5], 'O4N2', '5a'], [COV[5], 'n2o4', 1],
+];
+
+test('every hint of the cascade, through the real input and Enter', async () => {
+  const page = await openPage(b.context, '#practice');
+  const q = await page.evaluate(() => document.getElementById('pQ').innerHTML);
+  for (const [spec, typed, want] of CASES) {
+    const r = await answer(page, spec, typed);
+    const tag = `${spec.join(' ')} <- ${typed}`;
+    if (want === 'ok') {
+      assert.strictEqual(r.cls, 'okt', tag);
+      assert.ok(r.text.startsWith('Correct: '), tag);
+    } else {
+      const hint = typeof want === 'string' && !(want in HINT) ? want : HINT[want];
+      assert.strictEqual(r.cls, 'badt', tag);
+      assert.strictEqual(r.text.replace(/ Answer: .*$/, ''), 'Not quite. ' + hint, tag);
+    }
+  }
+  // setCur changes neither the question nor the counters' meaning: every check above was counted.
+  assert.strictEqual(await page.evaluate(() => document.getElementById('pQ').innerHTML), q);
+  const last = await fb(page);
+  assert.strictEqual(last.score, `Score ${CASES.filter((c) => c[2] === 'ok').length} / ${CASES.length}`);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('feedback markup: bold verdict, the answer with subscripts, the score line', async () => {
+  const page = await openPage(b.context, '#practice');
+  let r = await answer(page, AL2SO43, 'AlSO4');
+  assert.strictEqual(r.html, '<p class="badt"><b>Not quite.</b> Check the charges: Al<sup>3+</sup> and SO<sub>4</sub><sup>2−</sup> ' +
+    'must add up to zero. Answer: <b>Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></b></p><p class="muted small">Score 0 / 1</p>');
+  r = await answer(page, CUSO4, 'CuSO4.5H2O');
+  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</p>' +
+    '<p class="muted small">Score 1 / 2</p>');
+  await page.close();
+});
+
+test('every fixed-list compound is accepted when typed with ordinary digits and a dot', async () => {
+  const page = await openPage(b.context, '#practice');
+  for (const e of COV.concat(ACI, HYDR)) {
+    const r = await answer(page, e, e[1].replace('·', '.'));
+    assert.strictEqual(r.cls, 'okt', e[0]);
+  }
+  await page.close();
+});
+
+test('Enter, Check and Next follow the state table; the score counts checks', async () => {
+  const page = await openPage(b.context, '#practice');
+  const st = () => page.evaluate(() => ({
+    q: document.getElementById('pQ').innerHTML, typed: document.getElementById('pIn').value,
+    fb: document.getElementById('pFb').innerHTML, focus: document.activeElement && document.activeElement.id,
+  }));
+  const first = await st();
+  assert.match(first.q, /^Write the formula of <b>[^<]+<\/b>\.$/);
+  assert.strictEqual(first.fb, '');
+
+  // An empty answer, or one of spaces only, counts nothing with either Enter or Check.
+  await setItem(page, NACL);
+  for (const typed of ['', '   ', '\u00a0']) {
+    await page.fill('#pIn', typed);
+    await page.press('#pIn', 'Enter');
+    await page.click('#pCheck');
+    assert.strictEqual((await st()).fb, '', JSON.stringify(typed));
+  }
+
+  // Check twice on a right answer counts twice; an empty Check after a feedback changes nothing.
+  await page.fill('#pIn', 'NaCl');
+  await page.click('#pCheck');
+  assert.strictEqual((await fb(page)).score, 'Score 1 / 1');
+  await page.click('#pCheck');
+  assert.strictEqual((await fb(page)).score, 'Score 2 / 2');
+  await page.fill('#pIn', ' ');
+  await page.click('#pCheck');
+  assert.strictEqual((await fb(page)).score, 'Score 2 / 2');
+
+  // With a feedback shown, Enter moves on and never examines the (edited) answer.
+  await page.fill('#pIn', 'NaCl2');
+  await page.press('#pIn', 'Enter');
+  let s = await st();
+  assert.strictEqual(s.typed, '');
+  assert.strictEqual(s.fb, '');
+  assert.strictEqual(s.focus, 'pIn');
+  assert.match(s.q, /^Write the formula of <b>[^<]+<\/b>\.$/);
+
+  // A wrong answer, corrected and sent again with Check: one right out of two more checks.
+  await setItem(page, NACL);
+  await page.fill('#pIn', 'Na2Cl');
+  await page.press('#pIn', 'Enter');
+  assert.strictEqual((await fb(page)).cls, 'badt');
+  assert.strictEqual((await fb(page)).score, 'Score 2 / 3');
+  await page.fill('#pIn', 'NaCl');
+  await page.press('#pIn', 'Enter');
+  assert.strictEqual((await st()).fb, '', 'Enter after a feedback moves on');
+  await setItem(page, NACL);
+  await page.fill('#pIn', 'Na2Cl');
+  await page.press('#pIn', 'Enter');
+  await page.fill('#pIn', 'NaCl');
+  await page.click('#pCheck');
+  assert.strictEqual((await fb(page)).cls, 'okt');
+  assert.strictEqual((await fb(page)).score, 'Score 3 / 5');
+
+  // Next skips without counting, from either state.
+  await page.click('#pNext');
+  s = await st();
+  assert.strictEqual(s.fb, '');
+  assert.strictEqual(s.typed, '');
+  assert.strictEqual(s.focus, 'pIn');
+  await page.fill('#pIn', 'X');
+  await page.click('#pNext');
+  await setItem(page, NACL);
+  await page.fill('#pIn', 'NaCl');
+  await page.press('#pIn', 'Enter');
+  assert.strictEqual((await fb(page)).score, 'Score 4 / 6');
+
+  // Switching tabs keeps the task, the typed answer and the feedback.
+  await page.fill('#pIn', 'typed');
+  const kept = await st();
+  await page.click('.tab[data-tab="builder"]');
+  await page.click('.tab[data-tab="practice"]');
+  const back = await st();
+  assert.deepStrictEqual([back.q, back.typed, back.fb], [kept.q, kept.typed, kept.fb]);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('items: half ionic from the core lists, the rest from the three fixed lists', async () => {
+  const page = await openPage(b.context);
+  const r = await page.evaluate(() => {
+    const { item, useC, useA } = QW._t, fixed = {}, bad = [];
+    let ionic = 0;
+    for (let n = 0; n < 3000; n++) {
+      const it = item();
+      if (it.c) {
+        ionic++;
+        const { c, a } = it;
+        if (!c.core || !a.core || a.f === 'O2' || !useC.includes(c) || !useA.includes(a)) bad.push('pool ' + it.name);
+        if (it.name !== c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, '')) bad.push('name ' + it.name);
+        if (it.f !== ENG.ionicFormula(c, a).f) bad.push('formula ' + it.name);
+      } else {
+        if ('a' in it) bad.push('fixed item with an anion');
+        fixed[it.name + '=' + it.f] = true;
+      }
+    }
+    return { ionic, fixed: Object.keys(fixed).sort(), bad };
+  });
+  assert.deepStrictEqual(r.bad, []);
+  assert.ok(r.ionic > 0 && r.ionic < 3000);
+  assert.deepStrictEqual(r.fixed, COV.concat(ACI, HYDR).map(([n, f]) => n + '=' + f).sort());
+  await page.close();
+});
