@@ -1,0 +1,87 @@
+'use strict';
+// The launcher against a shell one-liner doing the same work: make the folders, write the page,
+// start the opener in the background. Both find the same stub opener first on PATH. The runs
+// alternate (spawn_time) so that drift on a shared machine hits both alike.
+// Usage: node bench/launcher.js <spawn_time helper> <quentor binary> <page> [runs]
+// Prints Markdown table rows: | figure | Quentor | reference | ratio | target |
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+const { median, ms, kib, ratio, row } = require('./table');
+
+const [timer, bin, page, runsArg] = process.argv.slice(2);
+if (!timer || !bin || !page) {
+  console.error('usage: node bench/launcher.js <spawn_time> <quentor binary> <page> [runs]');
+  process.exit(2);
+}
+const RUNS = Number(runsArg) || 200;
+const WARMUP = 10;
+
+// The reference: what the launcher does, as a user would type it.
+const ONE_LINER = 'd="$XDG_DATA_HOME/Orvanta/Quentor" && mkdir -p "$d" && cp "$PAGE" "$d/OVT_Quentor.html"'
+  + ' && { xdg-open "$d/OVT_Quentor.html" >/dev/null 2>&1 & }';
+
+const root = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-bench-'));
+const stubDir = path.join(root, 'bin');
+const stub = path.join(stubDir, 'xdg-open');
+for (const d of ['bin', 'home', 'tmp']) fs.mkdirSync(path.join(root, d));
+
+function envFor(name) {
+  return {
+    PATH: stubDir + ':/usr/bin:/bin', HOME: path.join(root, 'home'), TMPDIR: path.join(root, 'tmp'),
+    XDG_DATA_HOME: path.join(root, name), PAGE: path.resolve(page), STUB_LOG: path.join(root, name + '.opened'),
+  };
+}
+const subjects = [
+  { name: 'quentor', argv: [path.resolve(bin)] },
+  { name: 'shell one-liner', argv: ['/bin/sh', '-c', ONE_LINER] },
+];
+
+function waitFor(file) {
+  for (let i = 0; i < 300 && !fs.existsSync(file); i++) spawnSync('/bin/sleep', ['0.01']);
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : null;
+}
+
+try {
+  // First make sure both really do the work: the page lands byte for byte, the opener gets its path.
+  fs.writeFileSync(stub, '#!/bin/sh\nprintf "%s" "$1" > "$STUB_LOG.part" && mv "$STUB_LOG.part" "$STUB_LOG"\n',
+    { mode: 0o755 });
+  const bytes = fs.readFileSync(page);
+  subjects.forEach((s, i) => {
+    const env = envFor('check' + i);
+    const r = spawnSync(s.argv[0], s.argv.slice(1), { env, stdio: 'ignore' });
+    const target = path.join(env.XDG_DATA_HOME, 'Orvanta', 'Quentor', 'OVT_Quentor.html');
+    if (r.status !== 0) throw new Error(s.name + ' exited with ' + r.status);
+    if (!fs.existsSync(target) || !bytes.equals(fs.readFileSync(target))) throw new Error(s.name + ' did not write the page');
+    if (waitFor(env.STUB_LOG) !== target) throw new Error(s.name + ' did not start the opener on the page');
+  });
+
+  // For the measured runs, the cheapest possible opener: a program that exits at once.
+  fs.rmSync(stub);
+  fs.symlinkSync('/bin/true', stub);
+
+  // One line per run from the helper: "<subject> <microseconds> <max RSS KiB>". Subject 2, /bin/true,
+  // is the bare cost of starting and reaping a process on this machine.
+  const out = spawnSync(timer, [String(RUNS), String(WARMUP), '--', subjects[0].argv[0],
+    '--', ...subjects[1].argv, '--', '/bin/true'], { env: envFor('data'), maxBuffer: 64 << 20 });
+  if (out.status !== 0) throw new Error('spawn_time failed: ' + out.stderr);
+  const times = [[], [], []], rss = [[], [], []];
+  for (const line of String(out.stdout).trim().split('\n')) {
+    const [k, us, kb] = line.split(' ').map(Number);
+    times[k].push(us / 1000);
+    rss[k].push(kb);
+  }
+
+  const tq = median(times[0]), ts = median(times[1]), base = median(times[2]);
+  row('launcher: start to exit (median of ' + RUNS + ' runs)', ms(tq), ms(ts) + ' (shell one-liner)',
+    ratio(tq, ts), '≤ 1.00×');
+  row('launcher: same, less the cost of starting any process (' + ms(base) + ')', ms(tq - base),
+    ms(ts - base) + ' (shell one-liner)', ratio(tq - base, ts - base), '');
+  // The kernel charges each run its peak resident set, children it waited for included.
+  const mq = median(rss[0]), msh = median(rss[1]);
+  row('launcher: peak memory (max RSS, median of the runs)', kib(mq), kib(msh) + ' (shell one-liner)',
+    ratio(mq, msh), '');
+} finally {
+  fs.rmSync(root, { recursive: true, force: true });
+}
