@@ -1,0 +1,182 @@
+'use strict';
+// Both converters against many thousands of random and mutated inputs from a fixed seed: nothing throws,
+// and every answer is null, one of the converter's own messages, or a well-formed result.
+const test = require('node:test');
+const assert = require('node:assert');
+const { loadEngine } = require('./lib');
+
+const { ENG } = loadEngine();
+const SEED = Number(process.env.FUZZ_SEED) || 0x5eed2026;
+const ROUNDS = Number(process.env.FUZZ_ROUNDS) || 12000;
+
+// mulberry32: small, fast and the same on every machine.
+function rng(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// Pieces a learner (or a bad paste) might put into either field.
+const PIECES = [
+  ...'ABCDEFGHIKLMNOPRSTUVWXYZabcdefghiklmnoprstuvxyz0123456789',
+  'Fe', 'Hg', 'Hg2', '(Hg2)', 'Cl', 'Na', 'NH4', '(NH4)', 'SO4', 'O2', 'C2', 'COOH', 'Fe(CN)6', 'H2O', 'Co', 'CO',
+  '0', '00', '10', '11', '99999999999999999999',
+  '٣', '３', '߃', '𝟚', '₀', '₂', '₁₀', '²', '⁰', '¹',
+  '(', ')', '[', ']', '{', '}', '((', '))', '.', '..', '·', '•', '∙', '*',
+  '+', '−', '-', '⁺', '⁻', '^', '²⁻', '³⁺',
+  ' ', '  ', '\t', '\n', '\u00a0', '\u2028', '\ufeff', '\u200b',
+  '\ud800', '\udfff', '\udc00\ud800', '😀', 'é', 'İ', 'ß',
+  '<', '>', '&', '"', "'", '<b>', '&amp;', '<script>',
+  ' ion', ' acid', 'mono', 'di', 'tetra', 'deca', 'hydrate', 'pentahydrate', 'iron', 'iron(iii)', '(II)', '(viii)',
+  '(ii,iii)', 'ous', 'ic', 'ide', 'ate', 'ite', 'hydro', 'hydrogen ', 'sulph', 'aluminium', ' oxide', 'monooxide',
+  'carbide (acetylide)', 'constructor', '__proto__', 'toString', 'hasOwnProperty',
+];
+
+function seeds() {
+  const f = [], n = [];
+  for (const c of ENG.CATS) {
+    for (const a of ENG.ANS) {
+      f.push(ENG.ionicFormula(c, a).f);
+      n.push(ENG.bare(c.n) + ' ' + ENG.bare(a.n));
+    }
+  }
+  f.push('CuSO4·5H2O', 'N2O5', 'H2SO4', 'HC2H3O2', 'Fe3O4·2H2O', 'SiC', 'H2O', 'Hg2Cl2', 'K3[Fe(CN)6]', 'CuSO4.12H2O');
+  n.push('copper(II) sulfate pentahydrate', 'dinitrogen pentoxide', 'sulfuric acid', 'ferric chloride',
+    'osmium(VIII) oxide', 'iron(II,III) oxide', 'water', 'hydrogen chloride', 'monocarbon dioxide', 'sodium(I) chloride');
+  return f.concat(n);
+}
+
+function makeInputs() {
+  const rand = rng(SEED), pick = (xs) => xs[Math.floor(rand() * xs.length)];
+  const base = seeds(), out = [];
+  const mutate = (s) => {
+    for (let k = 1 + Math.floor(rand() * 4); k > 0; k--) {
+      const i = Math.floor(rand() * (s.length + 1)), op = rand();
+      if (op < 0.3) s = s.slice(0, i) + pick(PIECES) + s.slice(i);
+      else if (op < 0.5) s = s.slice(0, i) + s.slice(i + 1);
+      else if (op < 0.65) s = s.slice(0, i) + pick(PIECES) + s.slice(i + 1);
+      else if (op < 0.75) s = s.slice(0, i) + (s[i] || '').toUpperCase() + s.slice(i + 1);
+      else if (op < 0.85) s = s.slice(0, i) + s.slice(i, i + 1 + Math.floor(rand() * 5)) + s.slice(i);
+      else s = s.slice(0, i) + s.slice(i + 1).split('').reverse().join('');  // also splits surrogate pairs
+    }
+    return s;
+  };
+  for (let r = 0; r < ROUNDS; r++) {
+    const kind = rand();
+    if (kind < 0.4) out.push(mutate(pick(base)));
+    else if (kind < 0.7) {
+      let s = '';
+      for (let k = Math.floor(rand() * 12); k >= 0; k--) s += pick(PIECES);
+      out.push(s);
+    } else if (kind < 0.95) out.push(pick(base));
+    else out.push(pick(base) + pick(PIECES) + pick(base));
+  }
+  // Very long inputs: repeated pieces, deep brackets, long digit runs.
+  for (const p of ['Fe2(SO4)3', '(', ')', '0', 'A0', '9', 'iron(iii) ', 'mono', ' ', 'Na', '\ud800', '·', 'H', 'Cl2']) {
+    out.push(p.repeat(50000));
+  }
+  out.push('Na' + '0'.repeat(100000) + '1Cl', 'C' + '9'.repeat(100000) + 'O2', '(' + 'SO4'.repeat(30000) + ')2',
+    'Fe' + '(SO4)'.repeat(30000), 'iron(iii) ' + 'sulfate '.repeat(30000), 'x'.repeat(200000) + ' acid');
+  return out;
+}
+
+// The message templates of the two converters, as patterns; a placeholder may hold any text.
+const any = '[\\s\\S]*';
+const pattern = (t) => new RegExp('^' + t.split('{}').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join(any) + '$');
+const NAME_ERRORS = [
+  'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.',
+  'Use only one dot (for a hydrate).', 'Hydrate part must look like 5H2O.', 'Hydrates are named for ionic compounds.',
+  'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.',
+  '{} is the element {} (molecules of {} atoms), not a compound.', '{} is the element {}, not a compound.',
+  '{} is the element {}, not a compound. For a compound of two elements, use two capital letters (e.g. {}).',
+  'Second element cannot be named with -ide here.', 'Subscripts above 10 are outside the prefix range.',
+  'The charges do not balance with the common ions in this tool. {} always forms {}; check the subscripts (e.g. NaCl, not NaCl₂).',
+  'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.',
+  'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.',
+].map(pattern);
+const FORMULA_ERRORS = [
+  '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.', 'Leave out mono- on the first element: write "{}".',
+  'Unknown acid name.', '{} can form more than one ion — include the charge as a Roman numeral, e.g. "{}(II) …".',
+  '{} has only one common charge, so no Roman numeral is used: write "{}".',
+  'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
+  'Hydrate names apply to ionic compounds.',
+].map(pattern);
+const TYPES = ['ionic', 'covalent', 'acid', 'common', 'hydrate'];
+
+// Steps are HTML whose only markup is the notation's sub and sup elements; no text of the input's own.
+function checkSteps(steps, where) {
+  assert.ok(Array.isArray(steps) && steps.length > 0, where + ': steps');
+  for (const s of steps) {
+    assert.strictEqual(typeof s, 'string', where);
+    // The notation's elements become a digit, so that a formula such as NaN3 does not read as NaN.
+    const text = s.replace(/<sub>[0-9]+<\/sub>|<sup>[0-9]*[+−]<\/sup>/g, '0');
+    assert.doesNotMatch(text, /[<>&]|undefined|\bNaN\b|\bnull\b|\[object/, where + ': ' + s);
+  }
+}
+
+function checkName(r, input) {
+  const where = 'formulaToName(' + JSON.stringify(input.slice(0, 80)) + ')';
+  if (r === null) return;
+  assert.strictEqual(typeof r, 'object', where);
+  if ('err' in r) {
+    assert.deepStrictEqual(Object.keys(r), ['err'], where);
+    assert.ok(NAME_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    return;
+  }
+  const keys = Object.keys(r);
+  assert.deepStrictEqual(keys.slice(0, 3), ['name', 'type', 'steps'], where);
+  assert.ok(keys.length === 3 || (keys.length === 4 && (keys[3] === 'alt' || keys[3] === 'alt2')), where);
+  assert.ok(TYPES.includes(r.type), where);
+  assert.match(r.name, /^[a-z][a-zA-Z0-9(), -]*$/, where);
+  assert.doesNotMatch(r.name, /undefined|NaN/, where);
+  if ('alt' in r) assert.ok(r.type === 'acid' && (r.alt === null || /^hydrogen [a-z]+$/.test(r.alt)), where);
+  if ('alt2' in r) assert.ok(r.type === 'covalent' && (r.alt2 === null || /^[a-z]+ [a-z]+oxide$/.test(r.alt2)), where);
+  checkSteps(r.steps, where);
+}
+
+function checkFormula(r, input) {
+  const where = 'nameToFormula(' + JSON.stringify(input.slice(0, 80)) + ')';
+  if (r === null) return;
+  assert.strictEqual(typeof r, 'object', where);
+  if ('err' in r) {
+    assert.deepStrictEqual(Object.keys(r), ['err'], where);
+    assert.ok(FORMULA_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    return;
+  }
+  assert.deepStrictEqual(Object.keys(r), ['f', 'type', 'steps'], where);
+  assert.ok(TYPES.includes(r.type), where);
+  assert.match(r.f, /^[A-Z(][A-Za-z0-9()[\]]*(·([2-9]|10)?H2O)?$/, where);
+  checkSteps(r.steps, where);
+}
+
+test('seeded fuzz: nothing throws, every answer is null, a message of the converter, or a well-formed result', () => {
+  const before = JSON.stringify([ENG.CATS, ENG.ANS, ENG.PRE, ENG.IDE, [...ENG.NONMET], [...ENG.FIXED], ENG.QOK]);
+  let named = 0, formulas = 0;
+  for (const input of makeInputs()) {
+    let a, b;
+    assert.doesNotThrow(() => { a = ENG.formulaToName(input); }, 'formulaToName ' + JSON.stringify(input.slice(0, 80)));
+    assert.doesNotThrow(() => { b = ENG.nameToFormula(input); }, 'nameToFormula ' + JSON.stringify(input.slice(0, 80)));
+    checkName(a, input);
+    checkFormula(b, input);
+    if (a && a.name) named++;
+    if (b && b.f) formulas++;
+  }
+  // The run must reach the naming paths, not only the messages.
+  assert.ok(named > ROUNDS / 10 && formulas > ROUNDS / 10, `named ${named}, formulas ${formulas}`);
+  // The converters change nothing outside the records they return.
+  assert.strictEqual(JSON.stringify([ENG.CATS, ENG.ANS, ENG.PRE, ENG.IDE, [...ENG.NONMET], [...ENG.FIXED], ENG.QOK]), before);
+});
+
+test('the same input always gives an equal answer', () => {
+  const rand = rng(SEED + 1), base = seeds();
+  for (let i = 0; i < 500; i++) {
+    const s = base[Math.floor(rand() * base.length)];
+    assert.deepStrictEqual(ENG.formulaToName(s), ENG.formulaToName(s), s);
+    assert.deepStrictEqual(ENG.nameToFormula(s), ENG.nameToFormula(s), s);
+  }
+});
