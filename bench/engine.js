@@ -1,36 +1,27 @@
 'use strict';
-// Engine rows of the table: runs the converter benchmark (bench/converters.js, which prints names
-// per second for each converter over the cation × anion grid) and turns its figures into rows.
+// Engine rows of the table: both converters over the whole cation × anion grid in Node, in names per
+// second, as measured by bench/converters.js.
 // Usage: node bench/engine.js <page>
 const fs = require('fs');
 const path = require('path');
-const { spawnSync } = require('child_process');
-const { perSec, row } = require('./table');
+const { group, row } = require('./table');
 
 const page = process.argv[2];
-const script = path.join(__dirname, 'converters.js');
-const TARGET = '≥ 50,000 /s';
+const TARGET = '≥ 50,000 names/s';
 
-if (!fs.existsSync(script)) {
+if (!fs.existsSync(path.join(__dirname, 'converters.js'))) {
   row('engine: converters over the cation × anion grid', 'not measured (bench/converters.js missing)', '', '', TARGET);
   process.exit(0);
 }
-const r = spawnSync(process.execPath, [script, page], { encoding: 'utf8', maxBuffer: 16 << 20 });
-if (r.status !== 0) {
-  row('engine: converters over the cation × anion grid', 'failed: ' + (r.stderr || '').trim().split('\n').pop(), '', '', TARGET);
+let r;
+try {
+  r = require('./converters').measure(page);
+} catch (e) {
+  row('engine: converters over the cation × anion grid', 'failed: ' + String(e.message || e).split('\n')[0], '', '', TARGET);
   process.exit(0);
 }
-// Every line that ends in a rate ("... 123,456 names per second", "... 123456 names/s") is a figure.
-let found = 0;
-for (const line of r.stdout.split('\n')) {
-  const m = /^\s*(.*?)[\s:=]+([\d,]+(?:\.\d+)?)\s*(?:names?\s*)?(?:per second|\/\s*s)\b(.*)$/i.exec(line);
-  if (!m) continue;
-  const rate = Number(m[2].replace(/,/g, ''));
-  const label = m[1].replace(/[\s:|]+$/, '') || 'converter';
-  row('engine: ' + label + (m[3].trim() ? ' ' + m[3].trim() : ''), perSec(rate).replace(' /s', ' names/s'), '', '',
-    TARGET + (rate >= 50000 ? ' (met)' : ' (missed)'));
-  found += 1;
-}
-if (!found) {
-  row('engine: converters over the cation × anion grid', 'no figure in the output of bench/converters.js', '', '', TARGET);
+for (const k of ['formulaToName', 'nameToFormula']) {
+  const v = r[k];
+  row('engine: ' + k + ' over the ' + group(r.grid, 0) + ' cation × anion pairs', group(Math.round(v), 0) + ' names/s',
+    '', '', TARGET);
 }
