@@ -91,3 +91,9 @@ test('lookups by names of built-in object members find nothing', () => {
     assert.strictEqual(scope(t).hasOwnProperty, undefined, t);
   }
 });
+
+test('the interface hands out the engine\'s own tables, not copies', () => {
+  for (const t of ['CATS', 'ANS', 'EL', 'ELN', 'PRE', 'IDE', 'NONMET', 'FIXED', 'QOK']) {
+    assert.strictEqual(ENG[t], scope(t), t);
+  }
+});
