@@ -82,6 +82,10 @@ try {
   const mq = median(rss[0]), msh = median(rss[1]);
   row('launcher: peak memory (max RSS, median of the runs)', kib(mq), kib(msh) + ' (shell one-liner)',
     ratio(mq, msh), '');
+} catch (e) {
+  // The rest of the table is still worth having: say what failed in the row and on standard error.
+  console.error(e);
+  row('launcher: start to exit', 'failed: ' + String(e.message || e).split('\n')[0], '', '', '≤ 1.00×');
 } finally {
   fs.rmSync(root, { recursive: true, force: true });
 }

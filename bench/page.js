@@ -115,6 +115,8 @@ async function measure(tab, file) {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 })().catch((e) => {
+  // The rest of the table is still worth having: say what failed in the row and on standard error.
   console.error(e);
-  process.exit(1);
+  fs.rmSync(dir, { recursive: true, force: true });
+  row('page: ready, QW set with the builder drawn', 'failed: ' + String(e.message || e).split('\n')[0], '', '', '≤ 1.50×');
 });

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@ Result runOnce(std::vector<char*>& argv) {
   struct rusage ru;
   std::memset(&ru, 0, sizeof ru);
   while (wait4(pid, &status, 0, &ru) < 0) {
+    if (errno != EINTR) return {false, 0, 0};
   }
   const auto t1 = std::chrono::steady_clock::now();
   const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
