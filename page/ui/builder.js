@@ -73,6 +73,7 @@ function showBuild() {
       bOut.innerHTML = '<p class="err">Enter a symbol (capital first letter) and a charge/valency 1–7 for each.</p>';
       return;
     }
+    // Past the check, the symbols hold only letters, digits and brackets, so they are safe in markup.
     // Brackets typed round a cation, as in (NH4), belong to the formula notation, not to the ion:
     // drop them so the ion builds like its plain form and never gets doubled brackets.
     c = customIon(cs.replace(/^\(/, '').replace(/\)$/, ''), cq);

@@ -140,8 +140,9 @@ function checkP() {
 }
 
 // First Enter checks, the next one moves on; only the button re-checks an edited answer.
+// A held-down Enter repeats: only the first press counts, so a feedback is not skipped unseen.
 pIn.addEventListener('keydown', function (e) {
-  if (e.key !== 'Enter' || e.isComposing) return;
+  if (e.key !== 'Enter' || e.isComposing || e.repeat) return;
   e.preventDefault();
   if ($('.okt, .badt', pFb)) nextP(); else checkP();
 });

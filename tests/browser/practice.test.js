@@ -205,6 +205,15 @@ test('Enter, Check and Next follow the state table; the score counts checks', as
   await page.press('#pIn', 'Enter');
   assert.strictEqual((await fb(page)).score, 'Score 4 / 6');
 
+  // A held-down Enter checks once and leaves the feedback in view.
+  await setItem(page, NACL);
+  await page.fill('#pIn', 'NaCl');
+  await page.keyboard.down('Enter');
+  await page.keyboard.down('Enter');
+  await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  assert.strictEqual((await fb(page)).score, 'Score 5 / 7');
+
   // Switching tabs keeps the task, the typed answer and the feedback.
   await page.fill('#pIn', 'typed');
   const kept = await st();
