@@ -1,7 +1,7 @@
 'use strict';
 // The engine's two converters in Node over the whole cation × anion grid: every composed formula through
-// formulaToName and every compound name through nameToFormula, repeated for about a second each, and
-// the rate in names per second (one name made or read per call). A figure, not a pass or fail.
+// formulaToName and every compound name through nameToFormula, repeated for about a second of CPU time
+// each, and the rate in names per second (one name made or read per call). A figure, not a pass or fail.
 // Usage: node bench/converters.js [page]          (default build/OVT_Quentor.html)
 // As a module: require('./converters').measure(page) gives { formulaToName, nameToFormula } in calls per second.
 const fs = require('fs');
@@ -16,19 +16,25 @@ function loadEngine(page) {
   return vm.runInContext(m[1] + '\n;ENG', vm.createContext({}), { filename: 'first-script.js' });
 }
 
-// Calls fn on every input, round after round, for at least `seconds`; returns calls per second.
+// Calls fn on every input, round after round, for at least `seconds` of this process's CPU time; returns
+// calls per CPU second. CPU time rather than wall time, so that other work on a shared machine does not
+// count against the converters.
+function cpuSeconds() {
+  const u = process.cpuUsage();
+  return (u.user + u.system) / 1e6;
+}
 function rate(fn, inputs, seconds) {
   for (const x of inputs) fn(x);  // warm-up round, not timed
   let calls = 0, sink = 0;
-  const start = process.hrtime.bigint(), until = start + BigInt(Math.round(seconds * 1e9));
+  const start = cpuSeconds();
   let now = start;
-  while (now < until) {
+  while (now - start < seconds) {
     for (const x of inputs) { if (fn(x)) sink++; }
     calls += inputs.length;
-    now = process.hrtime.bigint();
+    now = cpuSeconds();
   }
   if (sink === 0) throw new Error('no input was converted');
-  return calls / (Number(now - start) / 1e9);
+  return calls / (now - start);
 }
 
 function measure(page, seconds = 1) {

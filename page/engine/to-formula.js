@@ -24,6 +24,11 @@ var ANN = (function () {
   return out;
 })();
 
+// Lookups for the readings: anion by exact name (the first pair of a name wins), mixed oxides by lower-case name.
+var ANN_BY_NAME = new Map();
+ANN.forEach(function (p) { if (!ANN_BY_NAME.has(p[0])) ANN_BY_NAME.set(p[0], p[1]); });
+var MIXED_LC = Object.keys(MIXED).map(function (f) { return [MIXED[f].toLowerCase(), f]; });
+
 // Metals with more than one common charge, whose names need a Roman numeral.
 var MULTI = ['iron', 'copper', 'cobalt', 'chromium', 'manganese', 'tin', 'lead', 'mercury', 'gold', 'nickel',
   'platinum', 'titanium', 'vanadium'];
@@ -32,8 +37,7 @@ var NAME_NOT_RECOGNISED = 'Name not recognised. Check spelling and Roman numeral
   '"dinitrogen pentoxide", "sulfuric acid".';
 
 function anionByName(name) {
-  for (var i = 0; i < ANN.length; i++) if (ANN[i][0] === name) return ANN[i][1];
-  return null;
+  return ANN_BY_NAME.get(name) || null;
 }
 
 // Value of a lower-case Roman numeral from i to viii, or 0.
@@ -50,8 +54,9 @@ function nameToFormula(raw) {
   if (s === '') return null;
   if (s.indexOf('monooxide') >= 0) return { err: '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.' };
   var f, k, m;
-  for (f in MIXED) {
-    if (MIXED[f].toLowerCase() === s) {
+  for (k = 0; k < MIXED_LC.length; k++) {
+    if (MIXED_LC[k][0] === s) {
+      f = MIXED_LC[k][1];
       return { f: f, type: 'ionic', steps: [MIXED[f] + ' is a mixed oxide with the metal in two charge states: ' +
         fHTML(f) + '.'] };
     }
@@ -69,7 +74,7 @@ function nameToFormula(raw) {
   var water = 0;
   for (k = 1; k <= 10; k++) {
     var suffix = ' ' + HYD[k] + 'hydrate';
-    if (s.length > suffix.length && s.slice(-suffix.length) === suffix) {
+    if (s.length > suffix.length && s.endsWith(suffix)) {
       water = k;
       s = s.slice(0, -suffix.length);
       break;
@@ -113,7 +118,7 @@ function compoundOf(s) {
   }
   for (i = 0; i < CATN.length; i++) {
     var cn = CATN[i][0];
-    if (s.slice(0, cn.length + 1) === cn + ' ') {
+    if (s.charCodeAt(cn.length) === 32 && s.startsWith(cn)) {
       rest = s.slice(cn.length + 1);
       a = anionByName(rest);
       if (a) return ionicOf(CATN[i][1], a, cn, rest);

@@ -8,10 +8,19 @@ var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it o
 // Group 16 and 17 elements whose hydrogen compounds are named without prefixes.
 var H_ACIDIC = new Set(['S', 'Se', 'Te', 'F', 'Cl', 'Br', 'I']);
 var SUB_DIGITS = '₀₁₂₃₄₅₆₇₈₉', SUP_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+var NH4_ION = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
+var HG2_ION = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
+// The anions of ANS by formula, each list in ANS order (O2: peroxide, then superoxide).
+var ANS_BY_F = (function () {
+  var m = new Map();
+  ANS.forEach(function (a) { if (m.has(a.f)) m.get(a.f).push(a); else m.set(a.f, [a]); });
+  return m;
+})();
 
 // Text taken from the input is escaped before it goes into an HTML step.
 function escHTML(s) {
-  return String(s).replace(/[&<>"']/g, function (c) {
+  s = String(s);
+  return !/[&<>"']/.test(s) ? s : s.replace(/[&<>"']/g, function (c) {
     return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
   });
 }
@@ -127,18 +136,18 @@ function acidName(a, acid) {
 // Anions that the rest of an ionic formula may stand for, as [anion, count], in the order they are tried:
 // a monatomic anion with its count, a bracketed anion with its count, then the whole rest once.
 function anionCandidates(rest) {
-  var out = [], i, m = /^([A-Z][a-z]?)([0-9]*)$/.exec(rest);
-  if (m) {
-    for (i = 0; i < ANS.length; i++) if (ANS[i].k === 'mono' && ANS[i].f === m[1]) out.push([ANS[i], countOf(m[2])]);
-  }
+  var out = [], none = [], m = /^([A-Z][a-z]?)([0-9]*)$/.exec(rest);
+  var add = function (list, n, monoOnly) {
+    for (var i = 0; i < list.length; i++) if (!monoOnly || list[i].k === 'mono') out.push([list[i], n]);
+  };
+  if (m) add(ANS_BY_F.get(m[1]) || none, countOf(m[2]), true);
   // A bracket of either kind, the inner text up to the last closing bracket, then only digits.
   var j = rest.length;
   while (j > 0 && rest.charCodeAt(j - 1) >= 48 && rest.charCodeAt(j - 1) <= 57) j--;
   if (j >= 2 && /[([]/.test(rest.charAt(0)) && /[)\]]/.test(rest.charAt(j - 1))) {
-    var inner = rest.slice(1, j - 1), n = countOf(rest.slice(j));
-    for (i = 0; i < ANS.length; i++) if (ANS[i].f === inner) out.push([ANS[i], n]);
+    add(ANS_BY_F.get(rest.slice(1, j - 1)) || none, countOf(rest.slice(j)), false);
   }
-  for (i = 0; i < ANS.length; i++) if (ANS[i].f === rest) out.push([ANS[i], 1]);
+  add(ANS_BY_F.get(rest) || none, 1, false);
   return out;
 }
 
@@ -153,19 +162,18 @@ function parseIonic(s) {
     kind = 'metal'; sym = m[1]; cnt = countOf(m[2]); rest = s.slice(m[0].length);
   } else return null;
   if (rest === '') return null;
-  var hg2 = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
   var cands = anionCandidates(rest), hgOdd = false;
   for (var i = 0; i < cands.length; i++) {
     var a = cands[i][0], na = cands[i][1], t = Math.abs(a.q) * na, cat = null;
     if (kind === 'nh4') {
-      if (t === cnt) cat = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
+      if (t === cnt) cat = NH4_ION;
     } else if (kind === 'hg2') {
-      if (t === 2 * cnt) cat = hg2;
+      if (t === 2 * cnt) cat = HG2_ION;
     } else if (t % cnt === 0) {
       var q = t / cnt;
-      cat = CATS.filter(function (c) { return c.f === sym && c.q === q; })[0] || null;
+      for (var c = 0; c < CATS.length && !cat; c++) if (CATS[c].f === sym && CATS[c].q === q) cat = CATS[c];
       if (!cat && sym === 'Hg' && q === 1) {
-        if (cnt % 2 === 0) cat = hg2;
+        if (cnt % 2 === 0) cat = HG2_ION;
         else { hgOdd = true; continue; }
       }
       // Peroxide and superoxide pair only with the ion table's cations.
