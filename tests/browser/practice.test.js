@@ -34,7 +34,7 @@ const HYDR = [['copper(II) sulfate pentahydrate', 'CuSO4·5H2O'], ['magnesium su
   ['calcium chloride dihydrate', 'CaCl2·2H2O'], ['sodium carbonate decahydrate', 'Na2CO3·10H2O']];
 
 // Makes an item current through the hook: an ionic pair [cation f, q, anion f, q] or a fixed [name, f].
-function setItem(page, spec) {
+function setItem(page, which) {
   return page.evaluate((s) => {
     const { useC, useA, setCur } = QW._t;
     let it;
@@ -45,7 +45,7 @@ function setItem(page, spec) {
       it = { name: s[0], f: s[1] };
     }
     return setCur(it);
-  }, spec);
+  }, which);
 }
 
 function fb(page) {
@@ -58,8 +58,8 @@ function fb(page) {
   });
 }
 
-async function answer(page, spec, typed) {
-  await setItem(page, spec);
+async function answer(page, which, typed) {
+  await setItem(page, which);
   await page.fill('#pIn', typed);
   await page.press('#pIn', 'Enter');
   return fb(page);
@@ -97,9 +97,9 @@ const CASES = [
 test('every hint of the cascade, through the real input and Enter', async () => {
   const page = await openPage(b.context, '#practice');
   const q = await page.evaluate(() => document.getElementById('pQ').innerHTML);
-  for (const [spec, typed, want] of CASES) {
-    const r = await answer(page, spec, typed);
-    const tag = `${spec.join(' ')} <- ${typed}`;
+  for (const [which, typed, want] of CASES) {
+    const r = await answer(page, which, typed);
+    const tag = `${which.join(' ')} <- ${typed}`;
     if (want === 'ok') {
       assert.strictEqual(r.cls, 'okt', tag);
       assert.ok(r.text.startsWith('Correct: '), tag);
