@@ -22,6 +22,6 @@ try {
 }
 for (const k of ['formulaToName', 'nameToFormula']) {
   const v = r[k];
-  row('engine: ' + k + ' over the ' + group(r.grid, 0) + ' cation × anion pairs', group(Math.round(v), 0) + ' names/s',
+  row('engine: ' + k + ' over the ' + group(r.grid, 0) + ' cation × anion pairs (per CPU second)', group(Math.round(v), 0) + ' names/s',
     '', '', TARGET);
 }
