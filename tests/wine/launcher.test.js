@@ -47,7 +47,8 @@ function wineserver(flag) {
 
 test.before(() => {
   page = fs.readFileSync(PAGE);
-  sandbox = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-wine-'));
+  const tmp = fs.existsSync(os.tmpdir()) ? os.tmpdir() : '/tmp';
+  sandbox = fs.mkdtempSync(path.join(tmp, 'quentor-wine-'));
   for (const d of ['home', 'tmp']) fs.mkdirSync(path.join(sandbox, d));
   // Wine keeps its server socket under TMPDIR and its menus under HOME: both inside the sandbox.
   wineEnv = {
@@ -61,8 +62,9 @@ test.before(() => {
   };
   const boot = wine(['wineboot', '--init'], 300000);
   assert.equal(boot.status, 0, 'wineboot failed: ' + boot.stderr);
-  // One server for all cases, ended in after().
-  wineserver('-p');
+  // One server for all cases, ended in after(); should that never run, it ends itself
+  // half a minute after the last Windows process.
+  wineserver('-p30');
 });
 
 test.after(() => {
@@ -147,16 +149,17 @@ const cases = [
     } },
 ];
 
-for (const c of cases) {
+cases.forEach((c, i) => {
   test(c.name, async () => {
-    const r = await launch(c.name.replace(/[^A-Za-z]+/g, '-').slice(0, 40), c);
+    const r = await launch('case' + i, c);
     const target = c.target(r.ctx);
     assert.equal(r.status, 'exit 0');
     assert.ok(fs.existsSync(target), 'no page at ' + target);
     assert.ok(fs.readFileSync(target).equals(page), 'page differs from the assembled page');
     assert.deepEqual(r.openerArgs, ['url.dll,FileProtocolHandler', winPath(target)]);
     assert.equal(r.show, 'show 1 0', 'the opener was not asked to hide its window');
+    if (!target.startsWith(r.ctx.temp + path.sep)) assert.deepEqual(fs.readdirSync(r.ctx.temp), [], 'wrote into the temporary folder too');
     if (c.quoted) assert.ok(r.rawCommandLine.endsWith(' "' + winPath(target) + '"'), r.rawCommandLine);
     if (c.after) c.after(r.ctx);
   });
-}
+});
