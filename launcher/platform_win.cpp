@@ -64,7 +64,6 @@ size_t rootLength(const std::wstring& p) {
 std::optional<std::wstring> envValue(const wchar_t* name) {
   std::wstring buf(256, L'\0');
   for (;;) {
-    SetLastError(ERROR_SUCCESS);
     const DWORD n = GetEnvironmentVariableW(name, buf.data(), static_cast<DWORD>(buf.size()));
     if (n == 0) return std::nullopt;
     if (n < buf.size()) {

@@ -96,7 +96,7 @@ async function launch(caseName, { local, prepare, lock, args = [] }) {
   if (local === null) ops.push('unset', 'LOCALAPPDATA');
   else ops.push('set', 'LOCALAPPDATA', enc(local(ctx)));
   ops.push('set', 'TEMP', enc(ctx.winTemp), 'set', 'TMP', enc(ctx.winTemp));
-  if (lock) ops.push('lock', enc(winPath(lock(ctx))));
+  for (const l of lock ? [lock].flat() : []) ops.push('lock', enc(winPath(l(ctx))));
   for (const a of args) ops.push('arg', enc(a));
 
   const r = wine([RUNNER, ...ops]);
@@ -120,9 +120,18 @@ const inDataDir = (rel) => (ctx) => path.join(ctx.dir, rel, 'Orvanta', 'Quentor'
 const inTempTree = (ctx) => path.join(ctx.temp, 'Orvanta', 'Quentor', NAME);
 const inTemp = (ctx) => path.join(ctx.temp, NAME);
 const EDITED = '<!DOCTYPE html><p>edited by hand</p>'.repeat(4000); // longer than the page
+const editedAt = (...where) => (ctx) => {
+  for (const w of where) {
+    fs.mkdirSync(path.dirname(w(ctx)), { recursive: true });
+    fs.writeFileSync(w(ctx), EDITED);
+  }
+};
+const stillEdited = (...where) => (ctx) => {
+  for (const w of where) assert.equal(fs.readFileSync(w(ctx), 'utf8'), EDITED, 'overwritten: ' + w(ctx));
+};
 
 const cases = [
-  { name: 'LocalAppData set: the page lands under Orvanta\\Quentor', local: local('Local'),
+  { name: 'LocalAppData set: the page lands under Orvanta\\Quentor; arguments are ignored', local: local('Local'),
     args: ['--help', 'two words'], target: inDataDir('Local') },
   { name: 'LocalAppData with spaces and non-ASCII, trailing backslash', local: local('Zoë Müller\\App Data — ü\\'),
     target: inDataDir('Zoë Müller/App Data — ü'), quoted: true },
@@ -130,17 +139,13 @@ const cases = [
   { name: 'LocalAppData empty: the temporary folder is the base', local: () => '', target: inTempTree },
   { name: 'LocalAppData relative: the temporary folder is the base', local: () => 'Local', target: inTempTree },
   { name: 'a hand-edited copy is replaced', local: local('Local'), target: inDataDir('Local'),
-    prepare: (ctx) => {
-      fs.mkdirSync(path.dirname(inDataDir('Local')(ctx)), { recursive: true });
-      fs.writeFileSync(inDataDir('Local')(ctx), EDITED);
-    } },
+    prepare: editedAt(inDataDir('Local')) },
   { name: 'target locked by another process: the page goes directly into the temporary folder',
     local: local('Local'), target: inTemp, lock: inDataDir('Local'),
-    prepare: (ctx) => {
-      fs.mkdirSync(path.dirname(inDataDir('Local')(ctx)), { recursive: true });
-      fs.writeFileSync(inDataDir('Local')(ctx), EDITED);
-    },
-    after: (ctx) => assert.equal(fs.readFileSync(inDataDir('Local')(ctx), 'utf8'), EDITED) },
+    prepare: editedAt(inDataDir('Local')), after: stillEdited(inDataDir('Local')) },
+  { name: 'both writes fail: the temporary-folder path is opened all the same',
+    local: local('Local'), target: inTemp, lock: [inDataDir('Local'), inTemp], notWritten: true,
+    prepare: editedAt(inDataDir('Local'), inTemp), after: stillEdited(inDataDir('Local'), inTemp) },
   { name: 'folder cannot be created: the page goes directly into the temporary folder',
     local: local('Local'), target: inTemp,
     prepare: (ctx) => {
@@ -154,11 +159,12 @@ cases.forEach((c, i) => {
     const r = await launch('case' + i, c);
     const target = c.target(r.ctx);
     assert.equal(r.status, 'exit 0');
-    assert.ok(fs.existsSync(target), 'no page at ' + target);
-    assert.ok(fs.readFileSync(target).equals(page), 'page differs from the assembled page');
+    if (!c.notWritten) assert.ok(fs.readFileSync(target).equals(page), 'page differs from the assembled page');
     assert.deepEqual(r.openerArgs, ['url.dll,FileProtocolHandler', winPath(target)]);
     assert.equal(r.show, 'show 1 0', 'the opener was not asked to hide its window');
-    if (!target.startsWith(r.ctx.temp + path.sep)) assert.deepEqual(fs.readdirSync(r.ctx.temp), [], 'wrote into the temporary folder too');
+    if (!target.startsWith(r.ctx.temp + path.sep)) {
+      assert.deepEqual(fs.readdirSync(r.ctx.temp), [], 'wrote into the temporary folder too');
+    }
     if (c.quoted) assert.ok(r.rawCommandLine.endsWith(' "' + winPath(target) + '"'), r.rawCommandLine);
     if (c.after) c.after(r.ctx);
   });

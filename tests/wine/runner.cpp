@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cwctype>
 #include <string>
 #include <vector>
 
