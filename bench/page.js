@@ -19,6 +19,7 @@ if (!pagePath) {
 }
 const LOADS = Number(loadsArg) || 30;
 const WARMUP = 3;
+const COLD = 3;  // fresh browsers per page for the first-load figure
 
 const html = fs.readFileSync(pagePath, 'utf8');
 const SCRIPT = /<script>[\s\S]*?<\/script>/g;
@@ -80,7 +81,27 @@ async function measure(tab, file) {
   }));
 }
 
+// The first load of each page in a browser of its own, as after a learner starts the program; the
+// pages take turns at going first.
+async function coldLoads() {
+  const cold = { real: [], ref: [] };
+  for (let i = 0; i < 2 * COLD; i++) {
+    const k = i % 2 ? 'ref' : 'real';
+    const b = await launch();
+    try {
+      const tab = await b.context.newPage();
+      if (k === 'real') await tab.addInitScript(watchHook);
+      const r = await measure(tab, files[k]);
+      cold[k].push(r);
+    } finally {
+      await b.close();
+    }
+  }
+  return cold;
+}
+
 (async () => {
+  const cold = await coldLoads();
   const b = await launch();
   try {
     const tabs = { real: await b.context.newPage(), ref: await b.context.newPage(), marked: await b.context.newPage() };
@@ -92,7 +113,6 @@ async function measure(tab, file) {
       const order = i % 2 ? ['ref', 'real', 'marked'] : ['real', 'ref', 'marked'];
       for (const k of order) got[k].push(await measure(tabs[k], files[k]));
     }
-    const cold = { real: got.real[0], ref: got.ref[0] };
     for (const k in got) got[k] = got[k].slice(WARMUP);
 
     const notReady = got.real.filter((r) => !r.ready || !r.ready.drawn).length;
@@ -103,9 +123,13 @@ async function measure(tab, file) {
     if (notReady) value += ' (builder not drawn in ' + notReady + ' of ' + LOADS + ' loads)';
     if (errors.length) value += ' (page error: ' + errors[0] + ')';
     row(label, value, ms(refLoad) + ' (load, script-less page)', ratio(ready, refLoad), '≤ 1.50×');
-    const coldReady = cold.real.ready ? cold.real.ready.at : NaN;
-    row('page: the same, first load in the fresh browser', ms(coldReady), ms(cold.ref.load) + ' (load, script-less page)',
-      ratio(coldReady, cold.ref.load), '');
+    const load = median(got.real.map((r) => r.load));
+    row('page: load event (median)', ms(load), ms(refLoad) + ' (script-less page)', ratio(load, refLoad), '');
+    const coldReady = median(cold.real.map((r) => (r.ready ? r.ready.at : NaN)));
+    const coldLoad = median(cold.real.map((r) => r.load)), coldRef = median(cold.ref.map((r) => r.load));
+    row('page: first load in a fresh browser (median of ' + COLD + ' browsers each)',
+      ms(coldReady) + ' ready, ' + ms(coldLoad) + ' load event', ms(coldRef) + ' (load, script-less page)',
+      ratio(coldReady, coldRef) + ' ready, ' + ratio(coldLoad, coldRef) + ' load', '');
     const fcp = median(got.real.map((r) => r.fcp)), refFcp = median(got.ref.map((r) => r.fcp));
     row('page: first contentful paint (median)', ms(fcp), ms(refFcp) + ' (script-less page)', ratio(fcp, refFcp), '');
     row('page: first script runs (data, engine; median)', ms(median(got.marked.map((r) => r.s1))), '', '', '');
