@@ -19,8 +19,9 @@ function ionHTML(i) { return fHTML(i.f) + chgHTML(i.q); }
 
 // Typed formula to plain formula for naming: spaces out, subscripts to digits, any hydrate dot
 // to ".", and charges dropped (the charge check runs on the raw text before this).
+// \s lacks the next-line character U+0085, a line break in pasted text, so it is named too.
 function norm(s) {
-  return txt(s).replace(/\s+/g, '')
+  return txt(s).replace(/[\s\u0085]+/g, '')
     .replace(/[₀-₉]/g, function (c) { return String(SUBD.indexOf(c)); })
     .replace(/[·•∙*]/g, '.')
     .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-]/g, '');

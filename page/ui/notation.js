@@ -21,8 +21,9 @@ function chg(q) {
 
 // Typed answer to plain formula: like the engine's normaliser, except that charges are kept
 // (so a typed charge makes the answer differ) and square brackets become round ones.
+// White space includes U+0085 (next line), which \s does not match.
 function normF(s) {
-  return (s == null ? '' : String(s)).replace(/\s+/g, '')
+  return (s == null ? '' : String(s)).replace(/[\s\u0085]+/g, '')
     .replace(/[₀-₉]/g, function (c) { return String(SUBD.indexOf(c)); })
     .replace(/[·•∙*]/g, '.')
     .replace(/\[/g, '(').replace(/\]/g, ')');

@@ -65,6 +65,7 @@ test('norm and normF: the same first three steps, then charges out or square bra
     ['Fe³⁺ − ⁰¹²³⁴⁵⁶⁷⁸⁹', 'Fe', 'Fe³⁺−⁰¹²³⁴⁵⁶⁷⁸⁹'],
     ['N a C l', 'NaCl', 'NaCl'],
     ['\uFEFF\tNa\u00A0Cl\u2003\n\r', 'NaCl', 'NaCl'],
+    ['Na\u0085Cl\u2028\u3000\u202F2\u000B', 'NaCl2', 'NaCl2'],
     ['₀₁₂₃₄₅₆₇₈₉', '0123456789', '0123456789'],
     ['nacl <b>&', 'nacl<b>&', 'nacl<b>&'],
     ['', '', ''],
