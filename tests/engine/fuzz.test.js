@@ -119,6 +119,12 @@ function checkSteps(steps, where) {
   }
 }
 
+// Messages are HTML too: typed text may stand in them only escaped.
+function checkMessage(err, where) {
+  const text = err.replace(/<sub>[0-9]+<\/sub>|<sup>[0-9]*[+−]<\/sup>/g, '0');
+  assert.doesNotMatch(text, /[<>]|&(?!(amp|lt|gt|quot|#39);)/, where + ': ' + err.slice(0, 200));
+}
+
 function checkName(r, input) {
   const where = 'formulaToName(' + JSON.stringify(input.slice(0, 80)) + ')';
   if (r === null) return;
@@ -126,6 +132,7 @@ function checkName(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(NAME_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    checkMessage(r.err, where);
     return;
   }
   const keys = Object.keys(r);
@@ -146,6 +153,7 @@ function checkFormula(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(FORMULA_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    checkMessage(r.err, where);
     return;
   }
   assert.deepStrictEqual(Object.keys(r), ['f', 'type', 'steps'], where);
