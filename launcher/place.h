@@ -12,8 +12,9 @@ inline constexpr const char* kPageName = "OVT_Quentor.html";
 inline constexpr unsigned kDirMode = 0755;
 inline constexpr unsigned kFileMode = 0644;
 
-// Joins a folder and a name with one separator; trailing separators of the folder
-// ('/' always, and the platform's own) are dropped first.
+// Joins a folder and a name with the platform's separator. The result is cleaned: '/' and the
+// platform's separator both count as separators, and a run of them becomes one (except the two
+// that open a Windows network path).
 std::string joinPath(const std::string& dir, const std::string& name, char sep);
 
 // Writes the page into the user's data folder (or the temporary folder when that fails)
