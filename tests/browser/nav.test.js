@@ -168,3 +168,30 @@ test('the document has the fixed frame: seven tabs and panes in order, header, f
   assert.strictEqual(frame.last, 'SCRIPT');
   await page.close();
 });
+
+test('the hook holds open and the nine internals; setCur swaps only the item under check', async () => {
+  const page = await openPage(b.context, '#practice');
+  assert.deepStrictEqual(await page.evaluate(() => [Object.keys(QW), Object.keys(QW._t)]), [['open', '_t'],
+    ['build', 'item', 'QG', 'sameCounts', 'counts', 'normF', 'useC', 'useA', 'setCur']]);
+  const view = () => page.evaluate(() => ({
+    q: document.getElementById('pQ').innerHTML,
+    typed: document.getElementById('pIn').value,
+    fb: document.getElementById('pFb').innerHTML,
+    verdict: (document.querySelector('#pFb p') || {}).className,
+    score: (document.querySelector('#pFb p.muted.small') || {}).textContent,
+  }));
+  await page.fill('#pIn', 'XYZ');
+  await page.click('#pCheck');
+  const before = await view();
+  assert.strictEqual(before.score, 'Score 0 / 1');
+  await page.fill('#pIn', 'typed');
+  const r = await page.evaluate(() => String(QW._t.setCur({ name: 'sodium chloride', f: 'NaCl' })));
+  assert.strictEqual(r, 'undefined');
+  assert.deepStrictEqual(await view(), { q: before.q, typed: 'typed', fb: '', verdict: undefined, score: undefined });
+  await page.fill('#pIn', 'NaCl');
+  await page.click('#pCheck');
+  const after = await view();
+  assert.deepStrictEqual([after.q, after.verdict, after.score], [before.q, 'okt', 'Score 1 / 2']);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
