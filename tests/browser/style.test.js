@@ -265,3 +265,80 @@ test('no animation, no transition, no inline style and no request, even after th
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
+
+// The rules' values in force, as computed styles. Classes that only generated output carries get
+// a fixture card of their own; everything else is read from the page's own elements.
+const FIXTURE = '<p class="muted small">m<sup>2</sup></p><div class="res">r</div><ol class="steps"><li>s</li></ol>' +
+  '<p class="err">e</p><p class="okt">o</p><p class="badt">b</p><svg class="xs"><text class="xi">i</text>' +
+  '<text class="xq">q</text><path class="xa" d="M0 0L9 9"/><text class="xn">n</text></svg>' +
+  '<div class="qopts"><button class="qo">o</button></div>';
+const RULES = [
+  ['body', { 'margin-top': '0px', 'font-size': '15px', 'line-height': '22.5px', 'overflow-x': 'hidden' }],
+  ['#pane-rules a', { color: PRI }],
+  ['#fx .muted', { color: 'rgb(93, 103, 120)', 'font-size': '12.5px' }],
+  ['#fx sup', { 'font-size': '8.75px', 'line-height': '0px' }],
+  ['header.top', { 'background-color': WHITE, 'border-bottom': `1px solid ${LINE}`, position: 'sticky', top: '0px', 'z-index': '20' }],
+  ['.hwrap', { 'max-width': '1400px', padding: '6px 18px', display: 'flex', 'align-items': 'center', gap: '16px', 'flex-wrap': 'wrap' }],
+  ['.hwrap h1', { 'font-size': '19px', margin: '0px', 'font-weight': '700', 'letter-spacing': '-0.19px' }],
+  ['.hwrap h1 span', { color: 'rgb(93, 103, 120)', 'font-weight': '500' }],
+  ['nav.tabs', { display: 'flex', gap: '4px', 'flex-wrap': 'nowrap', 'overflow-x': 'auto' }],
+  ['.tab', { 'border-top-width': '0px', padding: '8px 12px', 'border-radius': '8px', 'font-size': '14px', cursor: 'pointer', 'white-space': 'nowrap' }],
+  ['.dl', { position: 'relative' }],
+  ['.dlmenu', { position: 'absolute', right: '0px', top: '110%', 'background-color': WHITE, border: `1px solid ${LINE}`,
+    'border-radius': '10px', 'box-shadow': 'rgba(20, 30, 60, 0.12) 0px 10px 30px 0px', padding: '6px', 'z-index': '30', 'min-width': '270px' }],
+  ['.dlmenu button', { display: 'block', 'text-align': 'left', 'border-top-width': '0px', 'background-color': 'rgba(0, 0, 0, 0)',
+    padding: '8px 10px', 'border-radius': '6px', 'font-size': '13.5px', cursor: 'pointer' }],
+  ['#pNext', { border: `1px solid ${LINE}`, 'border-radius': '8px', padding: '7px 12px', 'font-size': '13.5px', cursor: 'pointer' }],
+  ['main', { 'max-width': '1400px', padding: '8px 14px 40px' }],
+  ['#pane-rules .sec', { 'background-color': WHITE, border: `1px solid ${LINE}`, 'border-radius': '12px', padding: '16px 20px',
+    'margin-bottom': '14px', 'overflow-x': 'auto' }],
+  ['#pane-rules h2', { 'font-size': '19px', margin: '0px 0px 10px' }],
+  ['.ptitle', { display: 'flex', 'justify-content': 'space-between', gap: '10px', 'align-items': 'center', 'flex-wrap': 'wrap' }],
+  ['.ctl', { display: 'flex', 'flex-wrap': 'wrap', gap: '10px', 'align-items': 'center', margin: '6px 0px 10px' }],
+  ['.ctl select', { padding: '7px 10px', border: `1px solid ${LINE}`, 'border-radius': '8px', 'max-width': '320px' }],
+  ['#customBox', { border: `1px dashed ${LINE}`, 'border-radius': '10px', padding: '8px 12px', margin: '6px 0px' }],
+  ['#customBox input', { width: '90px', padding: '6px 8px', border: `1px solid ${LINE}`, 'border-radius': '8px' }],
+  ['#pIn', { 'font-size': '20px', padding: '8px 12px', border: `1px solid ${LINE}`, 'border-radius': '10px', width: 'min(320px, 100%)' }],
+  ['.kvt', { 'border-collapse': 'collapse', 'font-size': '14px', width: '100%' }],
+  ['.kvt th', { 'border-bottom': `1px solid ${LINE}`, padding: '7px 10px', 'text-align': 'left', 'vertical-align': 'top',
+    'background-color': BG, 'font-weight': '600' }],
+  ['.kvt td', { 'border-bottom': `1px solid ${LINE}`, padding: '7px 10px', 'text-align': 'left', 'vertical-align': 'top' }],
+  ['.grid2', { display: 'grid', 'grid-template-columns': 'repeat(auto-fit, minmax(300px, 1fr))', gap: '14px' }],
+  ['.rule', { border: `1px solid ${LINE}`, 'border-radius': '12px', padding: '12px 16px', 'background-color': 'rgb(251, 252, 254)' }],
+  ['#fx .res', { 'font-size': '26px', 'font-weight': '700', margin: '10px 0px 4px' }],
+  ['#fx .steps li', { margin: '4px 0px' }],
+  ['#fx .err', { color: RED }],
+  ['#fx .xs', { 'max-width': '440px', display: 'block', margin: '6px 0px' }],
+  ['#fx .xi', { 'font-size': '30px', 'font-weight': '700', fill: INK }],
+  ['#fx .xq', { 'font-size': '18px', 'font-weight': '700', fill: RED }],
+  ['#fx .xa', { fill: 'none', stroke: PRI, 'stroke-width': '2px', 'stroke-dasharray': '5px, 4px' }],
+  ['#fx .xn', { 'font-size': '20px', 'font-weight': '700', fill: PRI }],
+  ['#fx .okt', { color: GREEN }],
+  ['#fx .badt', { color: RED }],
+  ['#fx .qopts', { display: 'grid', gap: '8px', 'max-width': '560px' }],
+  ['#fx .qo', { 'text-align': 'left', border: `1px solid ${LINE}`, 'background-color': WHITE, 'border-radius': '10px',
+    padding: '10px 14px', 'font-size': '16px', cursor: 'pointer' }],
+  ['footer', { 'max-width': '1400px', padding: '16px 18px 30px', color: 'rgb(93, 103, 120)', 'font-size': '12px', display: 'flex',
+    'justify-content': 'space-between', gap: '12px', 'flex-wrap': 'wrap', 'border-top': `1px solid ${LINE}` }],
+  ['.brand', { 'align-items': 'center', gap: '6px', opacity: '0.75' }],
+  ['.brand .mark', { 'font-weight': '700', 'letter-spacing': '0.44px', 'font-size': '11px', border: '1px solid rgb(184, 192, 204)',
+    'border-radius': '4px', padding: '0px 4px' }],
+];
+
+test('every rule of the sheet is in force with its value', async () => {
+  const page = await openPage(b.context, '', { viewport: { width: 800, height: 700 } });
+  await page.evaluate((html) => {
+    const d = document.createElement('div');
+    d.id = 'fx';
+    d.className = 'sec';
+    d.innerHTML = html;
+    document.querySelector('main').appendChild(d);
+  }, FIXTURE);
+  // Controls take the page's font.
+  const FONT = 'Inter, "Segoe UI", system-ui, -apple-system, Roboto, Arial, sans-serif';
+  for (const sel of ['.tab', '.dlmenu button', '#pNext', '.ctl select', '#customBox input', '#pIn', '#fx .qo']) {
+    assert.strictEqual((await css(page, sel, ['font-family']))['font-family'], FONT, sel);
+  }
+  for (const [sel, want] of RULES) assert.deepStrictEqual(await css(page, sel, Object.keys(want)), want, sel);
+  await page.close();
+});
