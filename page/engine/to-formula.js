@@ -1,6 +1,6 @@
 // ---- Name to formula ----
 // Reads a compound's name as a learner types it and answers with the plain formula, its kind and the
-// steps that explain it, or with one message that says what is wrong. Steps and messages are both HTML.
+// steps that explain it, or with one message that says what is wrong. Steps are HTML; messages plain text.
 
 // Cation names, as [name, cation]: each systematic name, and after it the -ous/-ic name of a
 // variable-charge metal. Longest first, so that a longer name wins over a shorter one with which it
@@ -143,10 +143,9 @@ function compoundOf(s) {
   }
   m = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(s);
   if (m && ELN[m[1]] && FIXED.has(ELN[m[1]].s)) {
-    // The advice repeats the rest of the typed name, which may hold any text.
     var open = s.indexOf('(');
     return { err: m[1] + ' has only one common charge, so no Roman numeral is used: write "' +
-      escHTML(s.slice(0, open) + s.slice(s.indexOf(')', open) + 1)) + '".' };
+      s.slice(0, open) + s.slice(s.indexOf(')', open) + 1) + '".' };
   }
   return { err: NAME_NOT_RECOGNISED };
 }

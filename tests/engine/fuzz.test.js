@@ -119,12 +119,6 @@ function checkSteps(steps, where) {
   }
 }
 
-// Messages are HTML too: typed text may stand in them only escaped.
-function checkMessage(err, where) {
-  const text = err.replace(/<sub>[0-9]+<\/sub>|<sup>[0-9]*[+−]<\/sup>/g, '0');
-  assert.doesNotMatch(text, /[<>]|&(?!(amp|lt|gt|quot|#39);)/, where + ': ' + err.slice(0, 200));
-}
-
 function checkName(r, input) {
   const where = 'formulaToName(' + JSON.stringify(input.slice(0, 80)) + ')';
   if (r === null) return;
@@ -132,7 +126,6 @@ function checkName(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(NAME_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
-    checkMessage(r.err, where);
     return;
   }
   const keys = Object.keys(r);
@@ -153,7 +146,6 @@ function checkFormula(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(FORMULA_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
-    checkMessage(r.err, where);
     return;
   }
   assert.deepStrictEqual(Object.keys(r), ['f', 'type', 'steps'], where);

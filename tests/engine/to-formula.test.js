@@ -145,9 +145,6 @@ test('messages: the error cases, with their exact texts', () => {
     ['aluminum(III) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['aluminium(iii) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['sodium(i) chloride pentahydrate', fixedErr('sodium', 'sodium chloride')],
-    // The advice repeats the typed rest of the name, escaped, since messages are HTML like the steps.
-    ['sodium(I) <img src=x onerror=alert(1)>', fixedErr('sodium', 'sodium &lt;img src=x onerror=alert(1)&gt;')],
-    ['zinc(ii) "chloride" & \'co\'', fixedErr('zinc', 'zinc &quot;chloride&quot; &amp; &#39;co&#39;')],
     ['sodium(V) chloride', NOT_RECOGNISED],
     ['iron(IV) oxide', NOT_RECOGNISED],
     ['uranium(IV) oxide', NOT_RECOGNISED],
