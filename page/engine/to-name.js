@@ -1,12 +1,13 @@
 // ---- Formula to name ----
 // Reads a formula as a learner types it and answers with the compound's name, its kind and the steps
-// that explain it, or with one message that says what is wrong. Steps and messages are both HTML.
+// that explain it, or with one message that says what is wrong. Steps are HTML; messages are plain text.
 
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
 // Group 16 and 17 elements whose hydrogen compounds are named without prefixes.
 var H_ACIDIC = new Set(['S', 'Se', 'Te', 'F', 'Cl', 'Br', 'I']);
+var SUB_DIGITS = '₀₁₂₃₄₅₆₇₈₉', SUP_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 var NH4_ION = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
 var HG2_ION = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
 // The anions of ANS by formula, each list in ANS order (O2: peroxide, then superoxide).
@@ -16,12 +17,19 @@ var ANS_BY_F = (function () {
   return m;
 })();
 
-// Text taken from the input is escaped before it goes into a step or a message.
+// Text taken from the input is escaped before it goes into an HTML step.
 function escHTML(s) {
   s = String(s);
   return !/[&<>"']/.test(s) ? s : s.replace(/[&<>"']/g, function (c) {
     return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
   });
+}
+
+// An ion in Unicode sub- and superscripts, for messages, which are plain text.
+function ionText(i) {
+  var m = Math.abs(i.q);
+  var sup = m === 1 ? '' : String(m).replace(/[0-9]/g, function (d) { return SUP_DIGITS[d]; });
+  return i.f.replace(/[0-9]/g, function (d) { return SUB_DIGITS[d]; }) + sup + (i.q > 0 ? '⁺' : '⁻');
 }
 
 // A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
@@ -107,7 +115,7 @@ function nameCore(s) {
   if (m && FIXED.has(m[0])) {
     var only = CATS.filter(function (c) { return c.f === m[0]; })[0];
     return { err: 'The charges do not balance with the common ions in this tool. ' + EL[m[0]].n +
-      ' always forms ' + ionHTML(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
+      ' always forms ' + ionText(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
   }
   return { err: NOT_RECOGNISED };
 }

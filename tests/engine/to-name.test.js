@@ -12,7 +12,6 @@ const NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO =
 const ION = 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.';
 const HG1 = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 const ZERO = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
-// The metal's only ion stands in the message in HTML notation, like every ion the converter writes.
 const fixedErr = (Element, ion) => 'The charges do not balance with the common ions in this tool. ' + Element +
   ' always forms ' + ion + '; check the subscripts (e.g. NaCl, not NaCl₂).';
 const NOTE = 'Note: the formula is usually written ';
@@ -131,15 +130,15 @@ test('messages: the error cases, with their exact texts', () => {
     ['C2O11', 'Subscripts above 10 are outside the prefix range.'],
     ['C99999999999999999999O2', 'Subscripts above 10 are outside the prefix range.'],
     ['SXe', 'Second element cannot be named with -ide here.'],
-    ['NaCl2', fixedErr('Sodium', 'Na<sup>+</sup>')],
-    ['AgO', fixedErr('Silver', 'Ag<sup>+</sup>')],
-    ['CaOH2', fixedErr('Calcium', 'Ca<sup>2+</sup>')],
-    ['Al2O', fixedErr('Aluminum', 'Al<sup>3+</sup>')],
+    ['NaCl2', fixedErr('Sodium', 'Na⁺')],
+    ['AgO', fixedErr('Silver', 'Ag⁺')],
+    ['CaOH2', fixedErr('Calcium', 'Ca²⁺')],
+    ['Al2O', fixedErr('Aluminum', 'Al³⁺')],
     ['MnO4', NOT_RECOGNISED],
     ['Cr2O7', NOT_RECOGNISED],
     ['nacl', NOT_RECOGNISED],
     ['Kcl', NOT_RECOGNISED],
-    ['NaCl(', fixedErr('Sodium', 'Na<sup>+</sup>')],
+    ['NaCl(', fixedErr('Sodium', 'Na⁺')],
     ['Fe2(SO4', NOT_RECOGNISED],
     ['2NaCl', NOT_RECOGNISED],
     ['constructor', NOT_RECOGNISED],
