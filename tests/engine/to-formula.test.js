@@ -145,6 +145,8 @@ test('messages: the error cases, with their exact texts', () => {
     ['aluminum(III) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['aluminium(iii) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['sodium(i) chloride pentahydrate', fixedErr('sodium', 'sodium chloride')],
+    // Messages are plain text for the caller to show as text: typed characters stand as typed.
+    ['sodium(I) <b>x</b> & "y"', fixedErr('sodium', 'sodium <b>x</b> & "y"')],
     ['sodium(V) chloride', NOT_RECOGNISED],
     ['iron(IV) oxide', NOT_RECOGNISED],
     ['uranium(IV) oxide', NOT_RECOGNISED],
