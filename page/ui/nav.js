@@ -17,6 +17,7 @@ $$('.tab').forEach(function (b) {
 function fromHash() {
   var h = location.hash.replace(/^#/, ''), t;
   try { t = decodeURIComponent(h); } catch (e) { return; }
+  // Looked up by id, never through a selector built from the fragment, so no fragment can make it throw.
   if (t && document.getElementById('pane-' + t)) openTab(t);
 }
 
