@@ -74,6 +74,15 @@ std::optional<std::wstring> envValue(const wchar_t* name) {
   }
 }
 
+// The full path of a program in the system folder (normally C:\Windows\System32).
+std::string systemProgram(const wchar_t* name) {
+  wchar_t dir[MAX_PATH + 1];
+  const UINT n = GetSystemDirectoryW(dir, MAX_PATH + 1);
+  std::wstring p = (n > 0 && n <= MAX_PATH) ? std::wstring(dir, n) : std::wstring(L"C:\\Windows\\System32");
+  if (!isSep(p.back())) p += L'\\';
+  return narrow(p + name);
+}
+
 class WinPlatform final : public Platform {
  public:
   std::optional<std::string> userDataDir() override {
@@ -126,22 +135,26 @@ class WinPlatform final : public Platform {
     return ok;
   }
 
+  // rundll32 is taken from the system folder by its full path. A search by name would look in
+  // the launcher's own folder and the current folder first, so a rundll32.exe left beside a
+  // downloaded launcher would run in its place.
   Command openCommand(const std::string& path) const override {
-    return {"rundll32", {"url.dll,FileProtocolHandler", path}};
+    return {systemProgram(L"rundll32.exe"), {"url.dll,FileProtocolHandler", path}};
   }
 
-  // The program is found by CreateProcess's own search (the launcher's folder, then the system
-  // folders and PATH). The window is asked to stay hidden; nothing is waited for or reported.
+  // The program is started by the path it names, without any search. The window is asked to
+  // stay hidden; nothing is waited for or reported.
   void startDetached(const Command& cmd) override {
+    const std::wstring program = widen(cmd.program);
     std::wstring line = widen(commandLine(cmd));
-    if (line.empty()) return;
+    if (program.empty() || line.empty()) return;
     STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION pi{};
     // CreateProcessW may write into the command-line buffer, so it gets a private copy.
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
       CloseHandle(pi.hThread);
       CloseHandle(pi.hProcess);
     }

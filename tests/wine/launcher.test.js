@@ -1,8 +1,9 @@
 'use strict';
-// Runs the real quentor.exe under Wine, in one fresh prefix shared by the cases. Each case copies
-// the launcher into its own folder with our stub rundll32.exe beside it (the launcher's folder is
-// searched first), starts it through runner.exe with the environment the case needs, then reads
-// what the stub recorded and what landed on disk.
+// Runs the real quentor.exe under Wine, in one fresh prefix shared by the cases. Our stub takes the
+// place of rundll32.exe in the prefix's system folder. Each case copies the launcher into its own
+// folder with a second, planted copy of the stub beside it (which must never run), starts it through
+// runner.exe with the environment the case needs, then reads what the stub recorded and what landed
+// on disk.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
@@ -62,6 +63,10 @@ test.before(() => {
   };
   const boot = wine(['wineboot', '--init'], 300000);
   assert.equal(boot.status, 0, 'wineboot failed: ' + boot.stderr);
+  // From here on our stub stands in the system folder, and Wine runs it rather than its built-in
+  // rundll32 (which the prefix's own set-up needed until now).
+  fs.copyFileSync(STUB, path.join(wineEnv.WINEPREFIX, 'drive_c', 'windows', 'system32', 'rundll32.exe'));
+  wineEnv.WINEDLLOVERRIDES += ';rundll32.exe=n';
   // One server for all cases, ended in after(); should that never run, it ends itself
   // half a minute after the last Windows process.
   wineserver('-p30');
@@ -96,6 +101,7 @@ async function launch(caseName, { local, prepare, lock, args = [] }) {
   if (local === null) ops.push('unset', 'LOCALAPPDATA');
   else ops.push('set', 'LOCALAPPDATA', enc(local(ctx)));
   ops.push('set', 'TEMP', enc(ctx.winTemp), 'set', 'TMP', enc(ctx.winTemp));
+  ops.push('set', 'QUENTOR_STUB_DIR', enc(winPath(app)));
   for (const l of lock ? [lock].flat() : []) ops.push('lock', enc(winPath(l(ctx))));
   for (const a of args) ops.push('arg', enc(a));
 
@@ -110,8 +116,9 @@ async function launch(caseName, { local, prepare, lock, args = [] }) {
     ctx,
     status: r.stdout.trim(),
     show: lines[0],
-    rawCommandLine: lines[1],
-    openerArgs: lines.slice(3, -1), // after argv[0]; the record ends with a line feed
+    program: lines[1],
+    rawCommandLine: lines[2],
+    openerArgs: lines.slice(4, -1), // after argv[0]; the record ends with a line feed
   };
 }
 
@@ -162,6 +169,8 @@ cases.forEach((c, i) => {
     if (!c.notWritten) assert.ok(fs.readFileSync(target).equals(page), 'page differs from the assembled page');
     assert.deepEqual(r.openerArgs, ['url.dll,FileProtocolHandler', winPath(target)]);
     assert.equal(r.show, 'show 1 0', 'the opener was not asked to hide its window');
+    // The handler from the system folder ran, never the copy planted beside the launcher.
+    assert.equal(r.program.toLowerCase(), 'c:\\windows\\system32\\rundll32.exe');
     if (!target.startsWith(r.ctx.temp + path.sep)) {
       assert.deepEqual(fs.readdirSync(r.ctx.temp), [], 'wrote into the temporary folder too');
     }
