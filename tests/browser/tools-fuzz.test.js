@@ -11,17 +11,7 @@ after(async () => { await b.close(); });
 
 const SEED = 20261216;
 
-// Small deterministic generator (mulberry32), so a failure can be replayed.
-function prng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+const { seededRandom: prng } = require('../seeded-random');
 
 // Pieces of formulas, of other notations and of hostile text.
 const TOKENS = ['A', 'l', 'S', 'O', 'H', 'C', 'N', 'a', 'c', 'g', 'Cl', 'Na', 'Hg', 'Hg2', 'Fe', 'Co', 'CO', 'OCl',

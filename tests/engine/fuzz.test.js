@@ -9,17 +9,7 @@ const { ENG } = loadEngine();
 const SEED = Number(process.env.FUZZ_SEED) || 0x5eed2026;
 const ROUNDS = Number(process.env.FUZZ_ROUNDS) || 12000;
 
-// mulberry32: small, fast and the same on every machine.
-function rng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+const { seededRandom: rng } = require('../seeded-random');
 
 // Pieces a learner (or a bad paste) might put into either field.
 const PIECES = [
