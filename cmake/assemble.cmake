@@ -1,7 +1,7 @@
-# Assembles the page from page/index.html: every line that consists of an include marker,
+# Assembles a page from its frame (page/index.html for the lesson, page/ionarium/index.html for Ionarium): every line that consists of an include marker,
 #   <!--@include path-->   or   /*@include path*/
 # is replaced by the named file (path relative to page/), whose own markers are expanded in turn.
-# Usage: cmake -DSRC=<page dir> -DOUT=<file> -P assemble.cmake
+# Usage: cmake -DSRC=<page dir> [-DENTRY=<frame, default index.html>] -DOUT=<file> -P assemble.cmake
 cmake_minimum_required(VERSION 3.16)
 
 function(expand text depth result)
@@ -23,7 +23,10 @@ function(expand text depth result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-file(READ "${SRC}/index.html" page)
+if(NOT ENTRY)
+  set(ENTRY index.html)
+endif()
+file(READ "${SRC}/${ENTRY}" page)
 expand("${page}" 0 page)
 string(REGEX REPLACE "\n+$" "" page "${page}")
 
