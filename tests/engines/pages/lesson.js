@@ -1,0 +1,162 @@
+'use strict';
+// The lesson page's walk: every tab by click and by fragment, the builder with its lists and own
+// ions, a practice answer wrong then right, a full quiz to its score, and the Download menu whose
+// saved copy must be the page's pristine snapshot and must itself open as the same working page.
+const fs = require('fs');
+const path = require('path');
+const { pathToFileURL } = require('url');
+const { layoutWant } = require('../walk');
+
+const FILE = process.env.QUENTOR_PAGE || path.join(__dirname, '..', '..', '..', 'build', 'OVT_Quentor.html');
+const INK = 'rgb(29, 35, 48)';
+
+const TABS = [
+  ['builder', 'Formula builder'], ['rules', 'Step by step'], ['valency', 'Valency method'],
+  ['other', 'Covalent, acids, hydrates'], ['practice', 'Practice'], ['mistakes', 'Mistakes'], ['quiz', 'Quiz'],
+];
+const label = (t) => TABS.find(([k]) => k === t)[1];
+const nav = (t, hash) => ({ probe: 'nav', want: { on: [label(t)], shown: ['pane-' + t], hash, top: 0 } });
+
+const BRACKETS = 'The atoms are right but the brackets are not: brackets go round a polyatomic ion only when ' +
+  'there is more than one of it, with the subscript outside.';
+const OWN_ERR = 'Enter a symbol (capital first letter) and a charge/valency 1–7 for each.';
+
+// The drill's current item, set through the page's test hook (the question text stays as it was).
+function setItem([cf, cq, af, aq]) {
+  return ['run', (s) => {
+    const { useC, useA, setCur } = QW._t;
+    const c = useC.find((i) => i.f === s[0] && i.q === s[1]), a = useA.find((i) => i.f === s[2] && i.q === s[3]);
+    setCur({ name: c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, ''), f: ENG.ionicFormula(c, a).f, c, a });
+  }, [cf, cq, af, aq]];
+}
+
+const built = (formula, name, check) => ({ formula, name, err: null, diagram: true, check, own: name === null });
+
+// One quiz question: choose an option (a different place each time), read the marking, move on.
+function quizQuestion(n) {
+  return [
+    {
+      name: `quiz question ${n}: answer`, act: ['click', `#quizBody .qo:nth-child(${1 + (n % 3)})`], probe: 'quiz',
+      want: (got, notes) => {
+        const right = got.chosen === -1;
+        if (right) notes.score += 1;
+        return {
+          progress: `Question ${n} of 10 · Score ${notes.score - (right ? 1 : 0)}`, score: null,
+          options: got.options, question: true, answered: true, ok: 1, bad: right ? 0 : 1,
+          chosen: right ? -1 : n % 3, right: right ? n % 3 : got.right,
+          feedback: right ? 'okt: Correct.' : 'badt: Not quite.',
+          next: n < 10 ? 'Next question →' : 'See score', ink: got.ink.map(() => INK),
+        };
+      },
+    },
+    {
+      name: `quiz question ${n}: move on`, act: ['click', '#quizBody .qfb button'], probe: 'quiz',
+      want: (got, notes) => (n < 10 ? {
+        progress: `Question ${n + 1} of 10 · Score ${notes.score}`, score: null, options: got.options,
+        question: true, answered: false, ok: 0, bad: 0, chosen: -1, right: -1, feedback: null, next: null,
+        ink: got.ink.map(() => INK),
+      } : {
+        progress: null, score: `Score: ${notes.score} / 10`, options: 0, question: false, answered: false,
+        ok: 0, bad: 0, chosen: -1, right: -1, feedback: null, next: null, ink: [],
+      }),
+    },
+  ];
+}
+
+const steps = [
+  // Start-up, as a learner first sees it.
+  { name: 'opens on the builder', act: ['open'], ...nav('builder', '') },
+  { name: 'the builder shows its first pair', act: ['none'], probe: 'builder',
+    want: built('Al2(SO4)3', 'aluminum sulfate', 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓') },
+  { name: 'the practice drill poses its first item', act: ['none'], probe: 'practice',
+    want: { asks: true, typed: '', feedback: null, score: null } },
+  { name: 'the pristine snapshot is kept', act: ['none'], probe: 'snapshot',
+    want: (got, notes) => { notes.src = got; return got.startsWith('<html lang="en"><head>') ? got : '(the document element)'; } },
+  // Layouts that must hold whatever font the engine falls back to.
+  ...[[1280, 800], [1000, 760], [800, 700], [390, 800]].map(([w, h]) => ({
+    name: `layout in a ${w} px window`, act: ['size', w, h], only: (b) => w >= b.minWidth, probe: 'layout', want: layoutWant,
+  })),
+  { name: 'back to a wide window', act: ['size', 1280, 800], probe: 'layout', want: layoutWant },
+
+  // Every tab by click, then by fragment; an escaped fragment and a reload keep to the rules.
+  ...TABS.map(([t, l]) => ({ name: `click on "${l}"`, act: ['click', `.tab[data-tab="${t}"]`], ...nav(t, '#' + t) })),
+  ...TABS.map(([t]) => ({ name: `fragment #${t}`, act: ['hash', t], ...nav(t, '#' + t) })),
+  { name: 'a fragment in another letter case is ignored', act: ['hash', 'Builder'], ...nav('quiz', '#Builder') },
+  { name: 'click on "Mistakes", then reload', act: ['click', '.tab[data-tab="mistakes"]'], ...nav('mistakes', '#mistakes') },
+  { name: 'the reload reopens Mistakes', act: ['reload'], ...nav('mistakes', '#mistakes') },
+  { name: 'opening with #%71uiz opens the quiz', act: ['open', '#%71uiz'], ...nav('quiz', '#%71uiz') },
+  { name: 'the quiz opened by fragment has its first question', act: ['none'], probe: 'quiz',
+    want: (got) => ({ progress: 'Question 1 of 10 · Score 0', score: null, options: got.options, question: true,
+      answered: false, ok: 0, bad: 0, chosen: -1, right: -1, feedback: null, next: null, ink: got.ink.map(() => INK) }) },
+
+  // Builder: two pairs from the lists, then own ions, a bad charge, and back to the lists.
+  { name: 'builder tab', act: ['click', '.tab[data-tab="builder"]'], ...nav('builder', '#builder') },
+  { name: 'iron(III) chosen as cation', act: ['pick', '#bC', 'iron(III) ('], probe: 'builder',
+    want: built('Fe2(SO4)3', 'iron(III) sulfate', 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓') },
+  { name: 'mercury(I) chosen: the pair stays whole', act: ['pick', '#bC', 'mercury(I) ('], probe: 'builder',
+    want: built('Hg2SO4', 'mercury(I) sulfate', 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓') },
+  { name: 'chloride chosen as anion', act: ['pick', '#bA', 'chloride ('], probe: 'builder',
+    want: built('Hg2Cl2', 'mercury(I) chloride', 'Check: 1 × (+2) + 2 × (−1) = 2 − 2 = 0 ✓') },
+  { name: 'own ions switched on', act: ['click', '#bCustom'], probe: 'builder',
+    want: built('Al2(SO4)3', null, 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓') },
+  { name: 'own cation Pb', act: ['fill', '#cS', 'Pb'], probe: 'builder',
+    want: built('Pb2(SO4)3', null, 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓') },
+  { name: 'own cation charge 4', act: ['fill', '#cQ', '4'], probe: 'builder',
+    want: built('Pb(SO4)2', null, 'Check: 1 × (+4) + 2 × (−2) = 4 − 4 = 0 ✓') },
+  { name: 'own anion O', act: ['fill', '#aS', 'O'], probe: 'builder',
+    want: built('PbO2', null, 'Check: 1 × (+4) + 2 × (−2) = 4 − 4 = 0 ✓') },
+  { name: 'own charge 9 is refused', act: ['fill', '#aQ', '9'], probe: 'builder',
+    want: { formula: null, name: null, err: OWN_ERR, diagram: false, check: null, own: true } },
+  { name: 'own ions switched off: the lists again', act: ['click', '#bCustom'], probe: 'builder',
+    want: built('Hg2Cl2', 'mercury(I) chloride', 'Check: 1 × (+2) + 2 × (−1) = 2 − 2 = 0 ✓') },
+
+  // Practice: a wrong answer by Enter with its hint, the right one by the button, Enter moves on.
+  { name: 'practice tab', act: ['click', '.tab[data-tab="practice"]'], ...nav('practice', '#practice') },
+  { name: 'the item is aluminum sulfate', act: setItem(['Al', 3, 'SO4', -2]), probe: 'practice',
+    want: { asks: true, typed: '', feedback: null, score: null } },
+  { name: 'a wrong answer typed', act: ['fill', '#pIn', 'Al2SO43'], probe: 'practice',
+    want: { asks: true, typed: 'Al2SO43', feedback: null, score: null } },
+  { name: 'Enter checks it: the brackets hint', act: ['key', '#pIn', 'Enter'], probe: 'practice',
+    want: { asks: true, typed: 'Al2SO43', feedback: `badt: Not quite. ${BRACKETS} Answer: Al2(SO4)3`, score: 'Score 0 / 1' } },
+  { name: 'the right answer typed', act: ['fill', '#pIn', 'Al2(SO4)3'], probe: 'practice',
+    want: { asks: true, typed: 'Al2(SO4)3', feedback: `badt: Not quite. ${BRACKETS} Answer: Al2(SO4)3`, score: 'Score 0 / 1' } },
+  { name: 'Check re-checks it: correct', act: ['click', '#pCheck'], probe: 'practice',
+    want: { asks: true, typed: 'Al2(SO4)3', feedback: 'okt: Correct: Al2(SO4)3', score: 'Score 1 / 2' } },
+  { name: 'Enter moves on to a new item', act: ['key', '#pIn', 'Enter'], probe: 'practice',
+    want: { asks: true, typed: '', feedback: null, score: null } },
+
+  // Quiz: a fresh one through its own button, ten answers, the score.
+  { name: 'quiz tab', act: ['click', '.tab[data-tab="quiz"]'], ...nav('quiz', '#quiz') },
+  { name: 'a new quiz', act: ['click', '#quizNew'], probe: 'quiz',
+    want: (got, notes) => {
+      notes.score = 0;
+      return { progress: 'Question 1 of 10 · Score 0', score: null, options: got.options >= 3 && got.options <= 4 ? got.options : '3 or 4',
+        question: true, answered: false, ok: 0, bad: 0, chosen: -1, right: -1, feedback: null, next: null, ink: got.ink.map(() => INK) };
+    } },
+  ...[1, 2, 3, 4, 5, 6, 7, 8, 9, 10].flatMap(quizQuestion),
+
+  // Download: the menu, the saved copy, and the copy opened as a page of its own.
+  { name: 'Download opens the menu', act: ['click', '#dlBtn'], probe: 'menu',
+    want: { hidden: false, ink: INK, inside: true, links: 0 } },
+  { name: 'Download again closes it', act: ['click', '#dlBtn'], probe: 'menu',
+    want: { hidden: true, ink: INK, inside: true, links: 0 } },
+  { name: 'the menu once more', act: ['click', '#dlBtn'], probe: 'menu',
+    want: { hidden: false, ink: INK, inside: true, links: 0 } },
+  { name: 'the entry saves the copy and closes the menu', act: ['download', '#dlOffline'], probe: 'menu',
+    want: { hidden: true, ink: INK, inside: true, links: 0 } },
+  { name: 'the saved copy is the pristine page, after all that use', act: ['none'],
+    check: (notes) => [notes.saved && { name: notes.saved.name, text: notes.saved.text },
+      { name: 'OVT_Quentor_Offline.html', text: '<!DOCTYPE html>\n' + notes.src }] },
+  { name: 'the saved copy opens as the same page', act: ['openSaved'], ...nav('builder', '') },
+  { name: 'the saved copy keeps the same snapshot', act: ['none'], probe: 'snapshot', want: (got, notes) => notes.src },
+  { name: 'the saved copy builds formulas', act: ['pick', '#bA', 'phosphate ('], probe: 'builder',
+    want: built('AlPO4', 'aluminum phosphate', 'Check: 1 × (+3) + 1 × (−3) = 3 − 3 = 0 ✓') },
+];
+
+module.exports = {
+  name: 'lesson', file: FILE, url: pathToFileURL(FILE).href,
+  // Ready: the UI script ran to its end and drew the builder.
+  ready: () => !!window.QW && !!document.querySelector('#bOut .res'),
+  steps,
+  exists: () => fs.existsSync(FILE),
+};
