@@ -9,7 +9,8 @@ SUDO=""
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-for p in cmake g++ make libgtest-dev chromium mingw-w64 wine64 wine desktop-file-utils; do
+for p in cmake g++ make libgtest-dev chromium mingw-w64 wine64 wine desktop-file-utils \
+    firefox-esr webkit2gtk-driver xvfb xauth; do
   have_pkg "$p" || need+=("$p")
 done
 command -v node >/dev/null || need+=(nodejs)
@@ -20,6 +21,8 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
 fi
 
+# puppeteer-core drives the system's Firefox: nothing may be downloaded.
+export PUPPETEER_SKIP_DOWNLOAD=1
 npm ci --no-audit --no-fund --loglevel=error
 
 BUILD=${BUILD_DIR:-build}

@@ -29,4 +29,11 @@ function expectDownload(dir, ms = 15000) {
   };
 }
 
-module.exports = { LOCAL, scratch, expectDownload };
+// A function's source as an expression, method shorthand such as `nav() {...}` included.
+function source(fn) {
+  const s = String(fn);
+  if (/^(async\s+)?(function\b|\(|[\w$]+\s*=>)/.test(s)) return s;
+  return s.startsWith('async ') ? 'async function ' + s.slice(6) : 'function ' + s;
+}
+
+module.exports = { LOCAL, scratch, expectDownload, source };
