@@ -8,15 +8,13 @@
 // adapter for script errors, console errors and requests other than file:, data: and blob:, and
 // scans the page for resources it would load from elsewhere; any of them fails the walk.
 //
-// An adapter gives: name, start(), stop(), open(url, ready), reload(ready), eval(fn, arg),
+// An adapter gives: name, minWidth, start(), stop(), open(url, ready), reload(ready), eval(fn, arg),
 // click(sel), fill(sel, text), key(sel, key), select(sel, value), download(sel) -> { name, text, path }
-// of the file the browser saved,
-// size(width, height) -> false when the engine cannot take that width, and issues() -> [texts]
-// (emptied by each call).
+// of the file the browser saved, size(width, height), and issues() -> [texts] (emptied by each call).
+// A page table gives name, url, ready (a function run in the page), steps, and may add probes of its own.
 const assert = require('node:assert');
 const { pathToFileURL } = require('url');
-
-const LOCAL = /^(file|data|blob):/i;
+const { source } = require('./adapters/common');
 
 // Probes run inside the page: plain functions of one argument, no closure over anything here.
 const PROBES = {
@@ -121,15 +119,35 @@ const PROBES = {
       tabsBelow: nav.top >= h1.bottom - 0.5 && nav.top >= dl.bottom - 0.5,
     };
   },
+  // The page's own pristine copy in a frame of the given width inside itself, for engines whose window
+  // cannot be that narrow: null until the frame has loaded, then the given probe's reading inside it.
+  framed({ width, probe }) {
+    let f = document.getElementById('walkFrame');
+    if (!f) {
+      f = document.createElement('iframe');
+      f.id = 'walkFrame';
+      f.width = String(width);
+      f.height = '700';
+      f.srcdoc = '<!DOCTYPE html>\n' + window.__SRC__;
+      document.body.appendChild(f);
+      return null;
+    }
+    const w = f.contentWindow;
+    if (!w || !w.document || w.document.readyState !== 'complete') return null;
+    const got = w.eval('(' + probe + ')()');
+    f.remove();
+    return got;
+  },
   // What the page holds as its own pristine copy.
   snapshot() { return window.__SRC__; },
 };
 
-// The layout a window of each band must show.
-function layoutWant(got) {
-  const base = { band: got.band, pageFits: true, headerInside: true, tabsOneRow: true };
-  if (got.band === 'wide') return { ...base, subtitle: true, oneRow: true, tabsBelow: false };
-  if (got.band === 'narrow') return { ...base, subtitle: false, oneRow: false, tabsBelow: true };
+// The layout a window of each width band must show; `width`, when given, fixes the band it must be in.
+function layoutWant(got, width) {
+  const band = width === undefined ? got.band : width <= 600 ? 'narrow' : width >= 1000 ? 'wide' : 'middle';
+  const base = { band, pageFits: true, headerInside: true, tabsOneRow: true };
+  if (band === 'wide') return { ...base, subtitle: true, oneRow: true, tabsBelow: false };
+  if (band === 'narrow') return { ...base, subtitle: false, oneRow: false, tabsBelow: true };
   return { ...base, subtitle: true, oneRow: got.oneRow, tabsBelow: got.tabsBelow };
 }
 
@@ -154,7 +172,7 @@ async function act(b, a, page, notes) {
     }
     case 'hash': return b.eval((h) => { location.hash = h; }, x[0]);
     case 'run': return b.eval(x[0], x[1]);
-    case 'size': notes.sized = await b.size(x[0], x[1]); return undefined;
+    case 'size': return b.size(x[0], x[1]);
     case 'download': notes.saved = await b.download(x[0]); return undefined;
     case 'none': return undefined;
     default: throw new Error('unknown action ' + kind);
@@ -165,13 +183,20 @@ async function act(b, a, page, notes) {
 // it must be, or after which the page reported an error or reached outside itself.
 async function walk(b, page) {
   const notes = { score: 0 };
+  const probes = { ...PROBES, ...(page.probes || {}) };
   for (const step of page.steps) {
     const where = `${b.name}, ${page.name}: ${step.name}`;
     if (step.only && !step.only(b, notes)) continue;
     const t0 = Date.now();
     await act(b, step.act, page, notes);
     if (step.probe) {
-      const got = await b.eval(PROBES[step.probe], step.arg === undefined ? null : step.arg);
+      const read = () => b.eval(probes[step.probe], step.arg === undefined ? null : step.arg);
+      let got = await read();
+      // A step marked `until` reads again while its probe says "not yet" (null).
+      for (const end = Date.now() + 15000; step.until && got === null && Date.now() < end;) {
+        await new Promise((r) => setTimeout(r, 200));
+        got = await read();
+      }
       const want = typeof step.want === 'function' ? step.want(got, notes) : step.want;
       assert.deepStrictEqual(got, want, where);
     }
@@ -186,4 +211,4 @@ async function walk(b, page) {
   }
 }
 
-module.exports = { walk, PROBES, LOCAL, layoutWant };
+module.exports = { walk, PROBES, layoutWant, source };

@@ -52,10 +52,7 @@ module.exports = function chromiumAdapter() {
       await d.saveAs(file);
       return { name: d.suggestedFilename(), text: fs.readFileSync(file, 'utf8'), path: file };
     },
-    async size(width, height) {
-      await page.setViewportSize({ width, height });
-      return true;
-    },
+    size: (width, height) => page.setViewportSize({ width, height }),
     issues() { const x = issues; issues = []; return x; },
   };
 };

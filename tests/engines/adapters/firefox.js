@@ -56,10 +56,7 @@ module.exports = function firefox() {
       await page.click(sel);
       return saved();
     },
-    async size(width, height) {
-      await page.setViewport({ width, height });
-      return true;
-    },
+    size: (width, height) => page.setViewport({ width, height }),
     issues() { const x = issues; issues = []; return x; },
   };
 };

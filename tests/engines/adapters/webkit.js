@@ -114,9 +114,7 @@ module.exports = function webkit() {
       return saved();
     },
     async size(width, height) {
-      if (width < 450) return false;
       await driver.manage().window().setRect({ width, height });
-      return true;
     },
     async issues() {
       const inPage = await script(() => {

@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { layoutWant } = require('../walk');
+const { layoutWant, PROBES, source } = require('../walk');
 
 const FILE = process.env.QUENTOR_PAGE || path.join(__dirname, '..', '..', '..', 'build', 'OVT_Quentor.html');
 const INK = 'rgb(29, 35, 48)';
@@ -73,10 +73,16 @@ const steps = [
   { name: 'the pristine snapshot is kept', act: ['none'], probe: 'snapshot',
     want: (got, notes) => { notes.src = got; return got.startsWith('<html lang="en"><head>') ? got : '(the document element)'; } },
   // Layouts that must hold whatever font the engine falls back to.
-  ...[[1280, 800], [1000, 760], [800, 700], [390, 800]].map(([w, h]) => ({
-    name: `layout in a ${w} px window`, act: ['size', w, h], only: (b) => w >= b.minWidth, probe: 'layout', want: layoutWant,
+  ...[[1280, 800], [1000, 760], [999, 760], [601, 700], [600, 700], [390, 800]].map(([w, h]) => ({
+    name: `layout in a ${w} px window`, act: ['size', w, h], only: (b) => w >= b.minWidth, probe: 'layout',
+    want: (got) => layoutWant(got, w),
   })),
-  { name: 'back to a wide window', act: ['size', 1280, 800], probe: 'layout', want: layoutWant },
+  // Where the window cannot be that narrow, the page's pristine copy in a frame of that width.
+  ...[390].map((w) => ({
+    name: `layout in a ${w} px frame`, act: ['none'], only: (b) => w < b.minWidth,
+    probe: 'framed', arg: { width: w, probe: source(PROBES.layout) }, until: true, want: (got) => layoutWant(got, w),
+  })),
+  { name: 'back to a wide window', act: ['size', 1280, 800], probe: 'layout', want: (got) => layoutWant(got, 1280) },
 
   // Every tab by click, then by fragment; an escaped fragment and a reload keep to the rules.
   ...TABS.map(([t, l]) => ({ name: `click on "${l}"`, act: ['click', `.tab[data-tab="${t}"]`], ...nav(t, '#' + t) })),
