@@ -10,8 +10,8 @@ function rowHTML(r, cation) {
   var i = ROWS.length, ion = r.ion;
   ROWS.push(r);
   return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(ion.n) + '</td>' +
-    '<td class="muted">' + esc(ion.old || '') + '</td><td class="q">' + base.sgn(ion.q) + '</td>' +
-    (cation ? '' : '<td>' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="muted">' + esc(r.acid.name) + '</span>'
+    '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + base.sgn(ion.q) + '</td>' +
+    (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
       : '<span class="muted">—</span>') + '</td>') + '</tr>';
 }
 
@@ -19,7 +19,7 @@ function sectionHTML(s) {
   var cols = s.cation ? 4 : 5;
   var h = '<section class="grp" id="grp-' + s.id + '" aria-labelledby="grpH-' + s.id + '">' +
     '<h3 id="grpH-' + s.id + '">' + esc(s.title) + '</h3>' + (s.note ? '<p class="muted">' + esc(s.note) + '</p>' : '') +
-    '<table class="kvt ions"><thead><tr><th scope="col">Ion</th><th scope="col">Name</th><th scope="col">' +
+    '<table class="kvt ions' + (s.cation ? '' : ' an') + '"><thead><tr><th scope="col">Ion</th><th scope="col">Name</th><th scope="col">' +
     (s.id === 'variable' ? 'Older name (-ous/-ic)' : 'Other name') + '</th><th scope="col">Charge</th>' +
     (s.cation ? '' : '<th scope="col">Acid</th>') + '</tr></thead>';
   s.subs.forEach(function (u) {

@@ -16,8 +16,8 @@ function exampleHTML(text) {
     (r.name ? esc(text) : ENG.fHTML(text)) + '</a> → <span class="out">' + out + '</span></li>';
 }
 
-function table(head, rows) {
-  return '<table class="kvt"><thead><tr>' + head.map(function (h) { return '<th scope="col">' + h + '</th>'; }).join('') +
+function table(head, rows, cls) {
+  return '<table class="kvt' + (cls ? ' ' + cls : '') + '"><thead><tr>' + head.map(function (h) { return '<th scope="col">' + h + '</th>'; }).join('') +
     '</tr></thead><tbody>' + rows.map(function (r) {
       return '<tr>' + r.map(function (c) { return '<td>' + c + '</td>'; }).join('') + '</tr>';
     }).join('') + '</tbody></table>';
@@ -95,7 +95,7 @@ $('#rulesBody').innerHTML = [
     ['calcium chloride', 'aluminum oxide', 'magnesium nitride', 'Na2S']),
   card('Stock names and -ous/-ic names',
     'A metal with more than one charge carries its charge as a Roman numeral in brackets, right after the metal: iron(III). Older names use the Latin root with -ous for the lower charge and -ic for the higher. A metal with only one charge takes no numeral.',
-    table(['Ion', 'Stock name', 'Older name'], stockRows()),
+    table(['Ion', 'Stock name', 'Older name'], stockRows(), 'stock'),
     ['iron(III) chloride', 'ferric chloride', 'FeCl2', 'SnO2', 'cuprous oxide', 'iron chloride', 'sodium(I) chloride']),
   card('Greek prefixes for covalent compounds',
     'Two nonmetals form a molecular compound: a Greek prefix gives the number of each atom, and the formula is never reduced. The first element takes no mono-. Before “oxide” a final a or o of the prefix is usually dropped (monoxide, pentoxide); both forms are accepted, but “monooxide” never.',
