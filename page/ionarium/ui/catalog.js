@@ -25,10 +25,11 @@ function elementOf(ion) {
 // Every ion of the table, then the anions that only the converters hold.
 var ALL = IONS.concat(ENG.ANS.filter(function (a) { return IONS.indexOf(a) < 0; }));
 
-// Search keys: letters and digits only, lower case, with the British spellings made US.
+// Search keys: lower case, British spellings made US, every run of other characters one space, so that
+// "iron(III)" and "iron iii" read alike, and neither finds "iron(II) ion".
 function squash(s) {
   return String(s == null ? '' : s).toLowerCase().replace(/sulph/g, 'sulf').replace(/aluminium/g, 'aluminum')
-    .replace(/caesium/g, 'cesium').replace(/[^a-z0-9]/g, '');
+    .replace(/caesium/g, 'cesium').replace(/[^a-z0-9]+/g, ' ').trim();
 }
 function formulaKey(f) { return String(f).toLowerCase().replace(/[()[\]]/g, ''); }
 
@@ -113,21 +114,22 @@ function parse(text) {
     return out;
   }
   var add = function (f, q) {
-    if (/^[A-Za-z][A-Za-z0-9()[\]]*$/.test(f)) out.formulas.push({ f: formulaKey(f), q: q });
+    if (/^[A-Za-z0-9()[\]]*$/.test(f) && /^[([]*[A-Za-z]/.test(f)) out.formulas.push({ f: formulaKey(f), q: q });
   };
   if ((m = /^(.*?)([⁰¹²³⁴⁵⁶⁷⁸⁹]*)([⁺⁻])$/.exec(s))) {
     // Superscripts say which digits are the charge.
     add(digits(m[1]), SIGN[m[3]] * (m[2] ? +digits(m[2]) : 1));
   } else if ((m = /^(.*?)([0-9]*)([+\-−])$/.exec(digits(s)))) {
-    // Plain "NO3-" or "Fe3+": the digits may be the last count or the charge; both readings are tried.
-    add(m[1] + m[2], SIGN[m[3]]);
-    if (m[2]) add(m[1], SIGN[m[3]] * +m[2]);
+    // Plain "NO3-", "Fe3+" or "SO42-": the trailing digits may be the last count, the charge, or both;
+    // every split is tried.
+    for (var k = 0; k <= m[2].length; k++) add(m[1] + m[2].slice(0, k), SIGN[m[3]] * (k < m[2].length ? +m[2].slice(k) : 1));
   } else if ((m = /^(.*?)([+\-−])([0-9]+)$/.exec(digits(s)))) {
     add(m[1], SIGN[m[2]] * +m[3]);
   } else {
     add(digits(s), null);
   }
-  out.name = squash(raw);
+  // A text with digits or a charge sign is a formula, not a piece of a name ("SO₄²⁻" is not "so").
+  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(raw);
   return out;
 }
 
