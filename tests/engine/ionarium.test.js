@@ -1,27 +1,14 @@
 'use strict';
 // Ionarium's logic that needs no document: the grouping of the ion table, its search, and the
-// converter's choice between formula and name. Each module file runs as the page runs it, in a context
-// whose globals are the names it needs, on the data and engine of the built Ionarium page.
+// converter's choice between formula and name. Each module file runs as the build includes it, in a
+// context whose globals are the names it needs, on the data and engine the pages share.
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('fs');
-const path = require('path');
-const vm = require('vm');
-const { firstScript } = require('./lib');
+const { loadEngine, loadModule } = require('./lib');
 
-const PAGE = process.env.QUENTOR_IONARIUM || path.join(__dirname, '..', '..', 'build', 'ionarium', 'index.html');
-const UI = path.join(__dirname, '..', '..', 'page', 'ionarium', 'ui');
-
-// { IONS, ENG, catalog, convcore } from a fresh context.
-function load() {
-  const ctx = vm.createContext({});
-  vm.runInContext(firstScript(fs.readFileSync(PAGE, 'utf8')) + '\n;globalThis.IONS = IONS; globalThis.ENG = ENG;', ctx);
-  for (const f of ['catalog.js', 'convcore.js']) {
-    vm.runInContext(fs.readFileSync(path.join(UI, f), 'utf8'), ctx, { filename: f });
-  }
-  return vm.runInContext('({ IONS, ENG, catalog, convcore })', ctx);
-}
-const { IONS, ENG, catalog, convcore } = load();
+const { IONS, ENG } = loadEngine();
+const catalog = loadModule('ionarium/ui/catalog.js', { IONS, ENG });
+const convcore = loadModule('ionarium/ui/convcore.js', { ENG });
 const EXTRA = ENG.ANS.filter((a) => !IONS.includes(a));
 const secs = Array.from(catalog.build());
 const rowsOf = (sec) => Array.from(sec.subs).flatMap((u) => Array.from(u.rows));

@@ -1,8 +1,8 @@
 // Converter pane: one input, the engine's answer with its kind, other names and numbered steps, or its
 // message; clickable examples; the query kept in the fragment (#convert=…) so that a link can share it.
-var convert = (function (base, convcore, ENG) {
+var convert = (function (dom, notation, convcore, ENG) {
 'use strict';
-var $ = base.$, esc = base.esc;
+var $ = dom.$, esc = notation.esc;
 
 var EXAMPLES = {
   Formulas: ['Fe2(SO4)3', 'CuSO4·5H2O', 'N2O5', 'H2SO4', 'Hg2Cl2', 'NH4NO3', 'K3[Fe(CN)6]', 'HCl'],
@@ -47,4 +47,4 @@ $('#cEx').innerHTML = Object.keys(EXAMPLES).map(function (k) {
 }).join('');
 
 return { show: show, link: link };
-})(base, convcore, ENG);
+})(dom, notation, convcore, ENG);

@@ -1,7 +1,7 @@
 // Ion table pane: the grouped tables, drawn once, and the search that hides the rows it does not match.
-var ionPane = (function (base, catalog, ENG) {
+var ionPane = (function (dom, notation, catalog, ENG) {
 'use strict';
-var $ = base.$, $$ = base.$$, esc = base.esc;
+var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 
 var SECS = catalog.build();
 var ROWS = [];
@@ -10,7 +10,7 @@ function rowHTML(r, cation) {
   var i = ROWS.length, ion = r.ion;
   ROWS.push(r);
   return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(ion.n) + '</td>' +
-    '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + base.sgn(ion.q) + '</td>' +
+    '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
     (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
       : '<span class="muted">—</span>') + '</td>') + '</tr>';
 }
@@ -53,4 +53,4 @@ $('#ionQ').addEventListener('input', function () { filter(this.value); });
 filter($('#ionQ').value);
 
 return { filter: filter };
-})(base, catalog, ENG);
+})(dom, notation, catalog, ENG);

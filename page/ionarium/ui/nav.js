@@ -1,8 +1,8 @@
 // Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, and #convert=<query> for a shared
 // converter link. The tabs follow the tab pattern: arrows, Home and End move between them.
-var nav = (function (base, convert) {
+var nav = (function (dom, convert) {
 'use strict';
-var $$ = base.$$;
+var $$ = dom.$$;
 
 var tabs = $$('.tab');
 tabs.forEach(function (b) {
@@ -72,4 +72,4 @@ window.addEventListener('hashchange', fromHash);
 fromHash();
 
 return { open: open };
-})(base, convert);
+})(dom, convert);

@@ -1,8 +1,8 @@
 // Naming rules pane: reference cards whose tables and examples are worked out by the engine while the
 // page loads, so that they always agree with the converter.
-var rules = (function (base, catalog, convcore, convert, IONS, ENG) {
+var rules = (function (dom, notation, catalog, convcore, convert, IONS, ENG) {
 'use strict';
-var $ = base.$, esc = base.esc;
+var $ = dom.$, esc = notation.esc;
 
 function ionOf(f, q) { return ENG.ANS.concat(IONS).filter(function (i) { return i.f === f && i.q === q; })[0]; }
 function anionNamed(b) { return ENG.ANS.filter(function (a) { return ENG.bare(a.n) === b; })[0]; }
@@ -38,7 +38,7 @@ function groupRows() {
     (by[g] = by[g] || []).push(i);
   });
   return Object.keys(by).sort(function (a, b) { return a - b; }).map(function (g) {
-    var qs = by[g].map(function (i) { return base.sgn(i.q); }).filter(function (q, k, a) { return a.indexOf(q) === k; });
+    var qs = by[g].map(function (i) { return notation.sgn(i.q); }).filter(function (q, k, a) { return a.indexOf(q) === k; });
     return [g, qs.join(', '), by[g].map(ENG.ionHTML).join(' ')];
   });
 }
@@ -120,4 +120,4 @@ $('#rulesBody').innerHTML = [
 ].join('');
 
 return { exampleHTML: exampleHTML };
-})(base, catalog, convcore, convert, IONS, ENG);
+})(dom, notation, catalog, convcore, convert, IONS, ENG);
