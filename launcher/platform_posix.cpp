@@ -14,6 +14,7 @@
 #include <ctime>
 #include <utility>
 
+#include "path.h"
 #include "real_platform.h"
 
 extern char** environ;

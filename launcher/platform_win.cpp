@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cmdline.h"
+#include "path.h"
 #include "real_platform.h"
 
 namespace quentor {
