@@ -106,8 +106,8 @@ test('a quiet install puts the launcher, both pages and two Start-menu shortcuts
 
   const want = {
     'Quentor/quentor.exe': env.QUENTOR_EXE,
-    ['Quentor/' + NAME]: env.QUENTOR_PAGE,
-    'ionarium/index.html': env.QUENTOR_IONARIUM,
+    ['Quentor/Quentor/' + NAME]: env.QUENTOR_PAGE,
+    'Quentor/ionarium/index.html': env.QUENTOR_IONARIUM,
   };
   assert.deepEqual(ourFiles().filter((f) => path.extname(f)).sort(),
     Object.keys(want).map((f) => path.join('Orvanta', f)).sort());
@@ -119,7 +119,7 @@ test('a quiet install puts the launcher, both pages and two Start-menu shortcuts
   assert.deepEqual(Object.keys(links).sort(), ['Ionarium.lnk', 'Quentor.lnk']);
   // A shortcut names its target's full path, as text.
   assert.ok(links['Quentor.lnk'].includes('C:\\Program Files\\Orvanta\\Quentor\\quentor.exe'), 'Quentor.lnk target');
-  assert.ok(links['Ionarium.lnk'].includes('C:\\Program Files\\Orvanta\\ionarium\\index.html'), 'Ionarium.lnk target');
+  assert.ok(links['Ionarium.lnk'].includes('C:\\Program Files\\Orvanta\\Quentor\\ionarium\\index.html'), 'Ionarium.lnk target');
 
   const e = entries();
   assert.equal(e.length, 1, 'one entry in the installed programs');
