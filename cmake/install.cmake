@@ -1,6 +1,6 @@
-# Installation: the launcher goes where a user's programs go (<prefix>/bin), the Ionarium page under
-# <prefix>/share/quentor; on Linux and the other freedesktop systems two desktop entries and an icon
-# make them appear in the applications menu.
+# Installation: the launcher goes where a user's programs go (<prefix>/bin), Ionarium and the lesson
+# page under <prefix>/share/quentor; on Linux and the other freedesktop systems two desktop entries
+# and an icon make them appear in the applications menu.
 #   cmake --install build                       system-wide, under /usr/local
 #   cmake --install build --prefix ~/.local     for one user, no root needed
 include(GNUInstallDirs)

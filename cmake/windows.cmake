@@ -2,6 +2,8 @@
 #  - cmdline.cpp (the command-line quoting) is built on every platform, so its tests run anywhere.
 #  - On a non-Windows host with mingw-w64 installed, a sub-build cross-compiles the same sources
 #    into <build>/win/quentor.exe. Without mingw-w64 the main build goes on without it.
+#  - A Windows build links the resources (icon, version information, manifest: packaging/). The host
+#    build draws the icon for the cross build and, when wixl is installed, makes <build>/quentor.msi.
 target_sources(placer PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../launcher/cmdline.cpp)
 
 if(WIN32)

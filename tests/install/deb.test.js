@@ -46,7 +46,7 @@ test.after(() => {
 });
 
 test('cmake --build --target deb makes quentor_<version>_<arch>.deb with its dependencies and a description', () => {
-  ok(run('cmake', ['--build', BUILD, '--target', 'deb']), 'building the package');
+  ok(run(process.env.CMAKE || 'cmake', ['--build', BUILD, '--target', 'deb']), 'building the package');
   const arch = ok(run('dpkg', ['--print-architecture']), 'dpkg --print-architecture').trim();
   deb = path.join(BUILD, `quentor_${VERSION}_${arch}.deb`);
   assert.ok(fs.existsSync(deb), 'missing ' + deb);
