@@ -25,6 +25,7 @@ if(UNIX AND NOT APPLE)
   ")
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/quentor.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/quentor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   # The Debian package: `cmake --build build --target deb`.
   include(${CMAKE_CURRENT_LIST_DIR}/../packaging/deb.cmake)
 endif()

@@ -2,6 +2,7 @@
 #   cmake --build build --target deb      ->  build/quentor_<version>_<arch>.deb
 # Besides the installed files it carries what Debian asks of every package: the copyright file and
 # a compressed changelog, added to the package only (debian-docs.cmake), not to `cmake --install`.
+# The manual page is compressed there too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quentor)
 set(CPACK_PACKAGE_VENDOR Orvanta)
@@ -29,7 +30,7 @@ targeted hints and a ten-question quiz, all offline.
 Ionarium, a second menu entry, opens a companion page with the ion table,
 naming rules and a converter between chemical formulas and names.")
 
-set(CPACK_INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-docs.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-docs.cmake)
 set(CPACK_QUENTOR_PACKAGING ${CMAKE_CURRENT_LIST_DIR})
 include(CPack)
 

@@ -93,6 +93,7 @@ test('dpkg installs the launcher, both pages, the desktop entries and the icon',
     '/usr/share/icons/hicolor/scalable/apps/quentor.svg': null,
     '/usr/share/doc/quentor/copyright': null,
     '/usr/share/doc/quentor/changelog.gz': null,
+    '/usr/share/man/man1/quentor.1.gz': null,
   };
   for (const [file, source] of Object.entries(files)) {
     assert.ok(installed.includes(file), file + ' not listed by dpkg -L');
