@@ -7,7 +7,7 @@ const PAGES = [require('./pages/lesson'), require('./pages/ionarium')];
 
 module.exports = function run(adapter) {
   for (const page of PAGES) {
-    test(`${page.name} walk`, { skip: page.skip && page.skip() }, async () => {
+    test(`${page.name} walk`, async () => {
       const b = adapter();
       try {
         await b.start();

@@ -10,7 +10,8 @@
 //
 // An adapter gives: name, minWidth, start(), stop(), open(url, ready), reload(ready), eval(fn, arg),
 // click(sel), fill(sel, text), key(sel, key), select(sel, value), download(sel) -> { name, text, path }
-// of the file the browser saved, size(width, height), and issues() -> [texts] (emptied by each call).
+// of the file the browser saved, size(width, height), issues() -> [texts] (emptied by each call), and
+// print(on), the print media on or off, where the engine's driver can do that.
 // A page table gives name, url, ready (a function run in the page), steps, and may add probes of its own.
 const assert = require('node:assert');
 const { pathToFileURL } = require('url');
@@ -104,7 +105,8 @@ const PROBES = {
   layout() {
     const w = document.documentElement.clientWidth, mq = (q) => window.matchMedia(q).matches;
     const box = (s) => document.querySelector(s).getBoundingClientRect();
-    const h1 = box('.hwrap h1'), nav = box('nav.tabs'), dl = box('#dlBtn');
+    // The header's last item: the Download menu's button, or the link back to the lesson.
+    const h1 = box('.hwrap h1'), nav = box('nav.tabs'), dl = box('.hwrap > :last-child');
     const tabs = Array.from(document.querySelectorAll('.tab'), (t) => t.getBoundingClientRect());
     const inside = (r) => r.left >= -0.5 && r.right <= w + 0.5;
     const rowOf = (r) => r.top < h1.bottom && r.bottom > h1.top;
@@ -174,6 +176,7 @@ async function act(b, a, page, notes) {
     case 'run': return b.eval(x[0], x[1]);
     case 'size': return b.size(x[0], x[1]);
     case 'download': notes.saved = await b.download(x[0]); return undefined;
+    case 'print': return b.print(x[0]);
     case 'none': return undefined;
     default: throw new Error('unknown action ' + kind);
   }

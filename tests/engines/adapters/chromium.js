@@ -52,6 +52,7 @@ module.exports = function chromiumAdapter() {
       await d.saveAs(file);
       return { name: d.suggestedFilename(), text: fs.readFileSync(file, 'utf8'), path: file };
     },
+    print: (on) => page.emulateMedia({ media: on ? 'print' : 'screen' }),
     size: (width, height) => page.setViewportSize({ width, height }),
     issues() { const x = issues; issues = []; return x; },
   };

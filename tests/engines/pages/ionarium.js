@@ -1,15 +1,155 @@
 'use strict';
-// Ionarium's walk: still to be written. Its sections (ion table, naming rules, converter, flashcards,
-// worksheets), the converter, storage across a reload and print media go here as a table of steps
-// like the lesson's, once those sections exist on the page.
+// Ionarium's walk: every section by click and by fragment, the ion table's search, a naming-rules
+// example opened in the converter, the converter by button and by Enter (a name, a formula, an
+// unknown text, typed markup that must stay text), a shared converter address, a reload that keeps
+// the answer, and the printed sheet where the engine can print-preview.
+// Still to come, as rows of this same table once the page has them: the flashcards and worksheets
+// sections and what the page keeps in browser storage across a reload (see STORAGE below).
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { layoutWant } = require('../walk');
 
 const FILE = process.env.QUENTOR_IONARIUM || path.join(__dirname, '..', '..', '..', 'build', 'ionarium', 'index.html');
 
+const TABS = [['ions', 'Ion table'], ['rules', 'Naming rules'], ['convert', 'Converter'], ['cards', 'Flashcards'],
+  ['sheet', 'Worksheets']];
+const label = (t) => TABS.find(([k]) => k === t)[1];
+const nav = (t, hash) => ({ probe: 'nav', want: { on: [label(t)], shown: ['pane-' + t], hash, top: 0 } });
+
+// Probes of this page, run inside it.
+const probes = {
+  // The ion table: its status line, how many rows show, and whether the shown rows fit the search.
+  ions(find) {
+    const rows = Array.from(document.querySelectorAll('#ionTable tr[data-i]'));
+    const shown = rows.filter((r) => r.getClientRects().length > 0);
+    return {
+      query: document.getElementById('ionQ').value,
+      status: document.getElementById('ionCount').textContent,
+      shown: shown.length,
+      all: rows.length,
+      fit: find ? shown.every((r) => r.textContent.includes(find.text)) : null,
+      has: find ? shown.some((r) => r.textContent.startsWith(find.row)) : null,
+    };
+  },
+  // The converter: what was typed, how it was read, the answer, its kind, the message, the address.
+  convert() {
+    const o = document.getElementById('cOut');
+    const t = (s) => { const e = o.querySelector(s); return e ? e.textContent : null; };
+    const kind = Array.from(o.querySelectorAll('p')).find((p) => p.textContent.startsWith('Kind: '));
+    return {
+      typed: document.getElementById('cIn').value, read: t('p.muted'), answer: t('.res'),
+      kind: kind ? kind.textContent : null, steps: o.querySelectorAll('ol.steps > li').length > 0,
+      err: t('.err'), markup: o.querySelectorAll('.typed *').length, hash: decodeURIComponent(location.hash),
+    };
+  },
+  // The first example on the naming-rules cards: what it says and where it leads.
+  example() {
+    const a = document.querySelector('#rulesBody a.ex');
+    return a ? { text: a.textContent, href: a.getAttribute('href') } : null;
+  },
+  // Printed: which controls and panes still show, and whether every row of the ion table does.
+  printed() {
+    const seen = (e) => e.getClientRects().length > 0;
+    const rows = Array.from(document.querySelectorAll('#ionTable tr[data-i]'));
+    return {
+      controls: Array.from(document.querySelectorAll('button, input, select, textarea, nav, a.back')).filter(seen).length,
+      panes: Array.from(document.querySelectorAll('.pane')).filter(seen).map((p) => p.id),
+      rows: rows.every(seen),
+    };
+  },
+};
+
+// The converter's answer to query q (also in the address), with `now` in the input box when the learner
+// has typed something else since.
+const answer = (q, read, ans, kind, now = q) => ({ typed: now, read, answer: ans, kind, steps: true, err: null, markup: 0,
+  hash: '#convert=' + q });
+const refused = (q, read, err, now = q) => ({ typed: now, read, answer: null, kind: null, steps: false, err, markup: 0,
+  hash: '#convert=' + q });
+const UNKNOWN_FORMULA = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
+const UNKNOWN_NAME = 'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", ' +
+  '"dinitrogen pentoxide", "sulfuric acid".';
+const TYPED_MARKUP = '<img src="http://example.com/planted.png">';
+
+// Browser storage across a reload: the page keeps nothing yet. When it does (flashcard progress, say),
+// its rows go here: set something, reload, find it again; then junk under the page's key, reload, and
+// the page starts clean without an error.
+const STORAGE = [];
+
+const steps = [
+  { name: 'opens on the ion table', act: ['open'], ...nav('ions', '') },
+  { name: 'every ion is listed', act: ['none'], probe: 'ions',
+    want: (got) => ({ query: '', status: `${got.all} ions.`, shown: got.all, all: got.all, fit: null, has: null }) },
+  ...[[1280, 800], [1000, 760], [999, 760], [601, 700], [600, 700], [390, 800]].map(([w, h]) => ({
+    name: `layout in a ${w} px window`, act: ['size', w, h], only: (b) => w >= b.minWidth, probe: 'layout',
+    want: (got) => layoutWant(got, w),
+  })),
+  { name: 'back to a wide window', act: ['size', 1280, 800], probe: 'layout', want: (got) => layoutWant(got, 1280) },
+
+  // Every section by click, then by fragment.
+  ...TABS.map(([t, l]) => ({ name: `click on "${l}"`, act: ['click', `.tab[data-tab="${t}"]`], ...nav(t, '#' + t) })),
+  ...TABS.map(([t]) => ({ name: `fragment #${t}`, act: ['hash', t], ...nav(t, '#' + t) })),
+
+  // The ion table's search, by name and by formula with its charge.
+  { name: 'ion table tab', act: ['click', '.tab[data-tab="ions"]'], ...nav('ions', '#ions') },
+  { name: 'search "sulfate"', act: ['fill', '#ionQ', 'sulfate'], probe: 'ions', arg: { text: 'sulfate', row: 'SO42−sulfate ion' },
+    want: (got) => ({ query: 'sulfate', status: `${got.shown} ion${got.shown === 1 ? '' : 's'} match “sulfate”.`,
+      shown: got.shown, all: got.all, fit: true, has: true }) },
+  { name: 'search "Fe3+"', act: ['fill', '#ionQ', 'Fe3+'], probe: 'ions', arg: { text: 'iron(III)', row: 'Fe3+iron(III) ion' },
+    want: (got) => ({ query: 'Fe3+', status: '1 ion matches “Fe3+”.', shown: 1, all: got.all, fit: true, has: true }) },
+  { name: 'a search that finds nothing says what to try', act: ['fill', '#ionQ', 'zzzz'], probe: 'ions',
+    want: (got) => ({ query: 'zzzz', status: 'No ion matches “zzzz”. Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).',
+      shown: 0, all: got.all, fit: null, has: null }) },
+
+  // A naming-rules example opens in the converter with its answer.
+  { name: 'naming rules tab', act: ['click', '.tab[data-tab="rules"]'], ...nav('rules', '#rules') },
+  { name: 'the rules offer examples', act: ['none'], probe: 'example',
+    want: (got, notes) => { notes.example = got; return got && /^#convert=./.test(got.href) ? got : 'an example leading to the converter'; } },
+  { name: 'choosing the first example opens the converter', act: ['click', '#rulesBody a.ex'], probe: 'convert',
+    want: (got, notes) => ({ ...got, typed: notes.example.text, answer: got.answer || 'an answer', err: null, steps: true, markup: 0,
+      hash: decodeURIComponent(notes.example.href) }) },
+
+  // The converter: a name by the button, a formula by Enter, what it cannot read, and typed markup.
+  { name: 'converter tab', act: ['click', '.tab[data-tab="convert"]'], ...nav('convert', '#convert') },
+  { name: 'a name typed', act: ['fill', '#cIn', 'iron(III) sulfate'], probe: 'nav',
+    want: { on: ['Converter'], shown: ['pane-convert'], hash: '#convert', top: 0 } },
+  { name: 'Convert: the formula', act: ['click', '#cGo'], probe: 'convert',
+    want: answer('iron(III) sulfate', 'Read as a name: iron(III) sulfate', 'Fe2(SO4)3', 'Kind: ionic compound') },
+  { name: 'a formula typed', act: ['fill', '#cIn', 'Al2(SO4)3'], probe: 'convert',
+    want: answer('iron(III) sulfate', 'Read as a name: iron(III) sulfate', 'Fe2(SO4)3', 'Kind: ionic compound', 'Al2(SO4)3') },
+  { name: 'Enter converts it', act: ['key', '#cIn', 'Enter'], probe: 'convert',
+    want: answer('Al2(SO4)3', 'Read as a formula: Al2(SO4)3', 'aluminum sulfate', 'Kind: ionic compound') },
+  { name: 'an unknown formula gets the message', act: ['fill', '#cIn', 'Xx9'], probe: 'convert',
+    want: answer('Al2(SO4)3', 'Read as a formula: Al2(SO4)3', 'aluminum sulfate', 'Kind: ionic compound', 'Xx9') },
+  { name: 'Enter: not recognised', act: ['key', '#cIn', 'Enter'], probe: 'convert',
+    want: refused('Xx9', 'Read as a formula: Xx9', UNKNOWN_FORMULA) },
+  { name: 'typed markup', act: ['fill', '#cIn', TYPED_MARKUP], probe: 'convert',
+    want: refused('Xx9', 'Read as a formula: Xx9', UNKNOWN_FORMULA, TYPED_MARKUP) },
+  { name: 'stays text: no element made, nothing loaded', act: ['key', '#cIn', 'Enter'], probe: 'convert',
+    want: refused(TYPED_MARKUP, 'Read as a name: ' + TYPED_MARKUP, UNKNOWN_NAME) },
+
+  // A shared address opens on its answer; a reload keeps it.
+  { name: 'a shared converter address', act: ['open', '#convert=CuSO4%C2%B75H2O'], probe: 'convert',
+    want: answer('CuSO4·5H2O', 'Read as a formula: CuSO4·5H2O', 'copper(II) sulfate pentahydrate',
+      'Kind: hydrate (an ionic compound with water)') },
+  { name: 'the shared address marks the converter', act: ['none'], ...nav('convert', '#convert=CuSO4%C2%B75H2O') },
+  { name: 'a reload keeps the answer', act: ['reload'], probe: 'convert',
+    want: answer('CuSO4·5H2O', 'Read as a formula: CuSO4·5H2O', 'copper(II) sulfate pentahydrate',
+      'Kind: hydrate (an ionic compound with water)') },
+
+  ...STORAGE,
+
+  // Printed, from the converter with a search hiding rows: the ion table and the rules, no control.
+  { name: 'a search that hides rows before printing', act: ['run', () => {
+    const q = document.getElementById('ionQ'); q.value = 'sulfate'; q.dispatchEvent(new Event('input'));
+  }], probe: 'nav', want: { on: ['Converter'], shown: ['pane-convert'], hash: '#convert=CuSO4%C2%B75H2O', top: 0 } },
+  { name: 'printed: the ion table and the rules, every row, no control', act: ['print', true], only: (b) => !!b.print,
+    probe: 'printed', want: { controls: 0, panes: ['pane-ions', 'pane-rules'], rows: true } },
+  { name: 'back on screen', act: ['print', false], only: (b) => !!b.print, ...nav('convert', '#convert=CuSO4%C2%B75H2O') },
+];
+
 module.exports = {
   name: 'ionarium', file: FILE, url: pathToFileURL(FILE).href,
-  ready: () => document.readyState === 'complete',
-  steps: [],
-  skip: () => 'the Ionarium walk is not written yet',
+  // Ready: the UI script ran to its end (its hook is set last) and drew the ion table.
+  ready: () => !!window.IW && !!document.querySelector('#ionTable tr[data-i]'),
+  probes, steps,
 };
