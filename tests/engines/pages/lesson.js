@@ -86,6 +86,13 @@ const steps = [
 
   // Every tab by click, then by fragment; an escaped fragment and a reload keep to the rules.
   ...TABS.map(([t, l]) => ({ name: `click on "${l}"`, act: ['click', `.tab[data-tab="${t}"]`], ...nav(t, '#' + t) })),
+  // In a low window, so that the next pane too is taller than the window and could stay scrolled.
+  { name: 'back to "Step by step"', act: ['click', '.tab[data-tab="rules"]'], ...nav('rules', '#rules') },
+  { name: 'a low window', act: ['size', 1280, 400], ...nav('rules', '#rules') },
+  { name: 'scrolled down the lesson', act: ['run', () => window.scrollTo(0, 500)], probe: 'nav',
+    want: (got) => ({ ...nav('rules', '#rules').want, top: got.top > 0 ? got.top : 'scrolled down' }) },
+  { name: 'a tab click scrolls back to the top', act: ['click', '.tab[data-tab="valency"]'], ...nav('valency', '#valency') },
+  { name: 'the window as before', act: ['size', 1280, 800], ...nav('valency', '#valency') },
   ...TABS.map(([t]) => ({ name: `fragment #${t}`, act: ['hash', t], ...nav(t, '#' + t) })),
   { name: 'a fragment in another letter case is ignored', act: ['hash', 'Builder'], ...nav('quiz', '#Builder') },
   { name: 'click on "Mistakes", then reload', act: ['click', '.tab[data-tab="mistakes"]'], ...nav('mistakes', '#mistakes') },
