@@ -37,8 +37,8 @@ function plainF(s) {
 function readIon(typed) {
   var s = text(typed).replace(/[\s\u0085]+/g, ' ').trim().replace(/[−–]/g, '-');
   if (!s) return [];
-  var m = /^(.*?)[\s^]*\(\s*([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]*)\s*([+\-⁺⁻])\s*\)$/.exec(s) ||
-    /^(.*?)([\s^]*)([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]*)\s*([+\-⁺⁻])$/.exec(s);
+  var m = /^(.*?)[\s^]*\(\s*((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])\s*\)$/.exec(s) ||
+    /^(.*?)([\s^]*)((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])$/.exec(s);
   var out = [];
   if (m && m.length === 4) {
     out.push({ f: plainF(m[1]), q: signOf(m[3]) * (m[2] === '' ? 1 : parseInt(ascii(m[2]), 10)) });
@@ -55,7 +55,7 @@ function readIon(typed) {
     out.push({ f: plainF(head), q: sg * (d === '' ? 1 : parseInt(ascii(d), 10)) });
     return out;
   }
-  m = /^(.*?)[\s^]*([+\-⁺⁻])\s*([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/.exec(s);
+  m = /^(.*?)[\s^]*([+\-⁺⁻])\s*((?:[0-9]+|[⁰¹²³⁴⁵⁶⁷⁸⁹]+))$/.exec(s);
   if (m && m[1] !== '') return [{ f: plainF(m[1]), q: signOf(m[2]) * parseInt(ascii(m[3]), 10) }];
   return [{ f: plainF(s), q: null }];
 }
@@ -146,8 +146,8 @@ function generic(ion) {
 
 // Card kind 2: the formula with its charge is shown, the name is typed.
 function judgeName(ion, typed) {
+  if (!text(typed).trim()) return null;
   var nm = normName(typed);
-  if (!nm) return null;
   if (namesOf(ion).indexOf(nm) >= 0) return { ok: true };
   var el = ion.t === 'cation' ? ENG.EL[(/^[A-Z][a-z]?/.exec(ion.f) || [''])[0]] : null;
   var elName = el ? el.n.toLowerCase() : '';
@@ -155,7 +155,7 @@ function judgeName(ion, typed) {
   if (ion.k === 'tm' && elName) {
     if (nm === elName) return { ok: false, hint: cap(elName) + ' forms more than one ion: add the charge as a Roman numeral in brackets.' };
     if (m && m[1] === elName && /^[0-9+\-−]+$/.test(m[2])) return { ok: false, hint: 'Write the charge as a Roman numeral: (II), (III), not (2), (3).' };
-    if (m && m[1] === elName && ROMAN.indexOf(m[2]) > 0) return { ok: false, hint: 'The Roman numeral is the charge of one ' + elName + ' atom: ' + ionHTML(ion) + ' has ' + plainChg(ion.q / (ion.f === 'Hg2' ? 2 : 1)) + '.' };
+    if (m && m[1] === elName && ROMAN.indexOf(m[2]) > 0) return { ok: false, hint: 'The Roman numeral is the charge of one ' + elName + ' atom: in ' + ionHTML(ion) + ' it is ' + plainChg(ion.q / (ion.f === 'Hg2' ? 2 : 1)) + '.' };
   }
   if (ion.k === 'mono' && ion.t === 'cation' && m && m[1] === elName) {
     return { ok: false, hint: cap(elName) + ' has only one charge, so its name takes no Roman numeral.' };
@@ -171,7 +171,8 @@ function judgeName(ion, typed) {
   return { ok: false, hint: generic(ion) };
 }
 
-// Charges typed for a metal: 2+ 3+, +2, ²⁺, 2 and 3, II/III. Null when something else is typed.
+// Charges typed for a metal: 2+ 3+, +2, ²⁺, 2 and 3, II/III; a sign alone is a charge of 1.
+// Null when something else is typed.
 function readCharges(typed) {
   var s = ascii(text(typed)).replace(/⁺/g, '+').replace(/[⁻−–]/g, '-').toLowerCase()
     .replace(/\b(and|or)\b/g, ' ');
@@ -179,6 +180,9 @@ function readCharges(typed) {
   var rest = s.replace(re, function (all, a, v, b) {
     var mag = /\d/.test(v) ? parseInt(v, 10) : ROMAN.indexOf(v);
     out.push({ mag: mag, neg: a === '-' || b === '-' });
+    return ' ';
+  }).replace(/[+-]/g, function (sg) {
+    out.push({ mag: 1, neg: sg === '-' });
     return ' ';
   });
   if (/[^\s,;/&]/.test(rest) || out.some(function (c) { return c.mag < 1; })) return out.length ? null : [];
