@@ -2,6 +2,14 @@
 // Reads a compound's name as a learner types it and answers with the plain formula, its kind and the
 // steps that explain it, or with one message that says what is wrong. Steps are HTML; messages plain text.
 
+var toFormula = (function (notation, compose) {
+'use strict';
+var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
+var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
+  NETW = compose.NETW, COMMON = compose.COMMON, MIXED = compose.MIXED, HYD = compose.HYD, CATS = compose.CATS,
+  ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, ionicFormula = compose.ionicFormula,
+  bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+
 // Cation names, as [name, cation]: each systematic name, and after it the -ous/-ic name of a
 // variable-charge metal. Longest first, so that a longer name wins over a shorter one with which it
 // begins; names of equal length keep the ion order (the sort is stable).
@@ -192,3 +200,6 @@ function ideSymbol(root) {
   for (var sym in IDE) if (IDE[sym] === root) return sym;
   return null;
 }
+
+return { nameToFormula: nameToFormula, CATN: CATN, ANN: ANN };
+})(notation, compose);

@@ -2,12 +2,20 @@
 // Reads a formula as a learner types it and answers with the compound's name, its kind and the steps
 // that explain it, or with one message that says what is wrong. Steps are HTML; messages are plain text.
 
+var toName = (function (notation, compose) {
+'use strict';
+var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, uSub = notation.uSub,
+  uChg = notation.uChg, escHTML = notation.esc;
+var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
+  COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
+  CATS = compose.CATS, ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, POLYF = compose.POLYF,
+  ionicFormula = compose.ionicFormula, bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
 // Group 16 and 17 elements whose hydrogen compounds are named without prefixes.
 var H_ACIDIC = new Set(['S', 'Se', 'Te', 'F', 'Cl', 'Br', 'I']);
-var SUB_DIGITS = '₀₁₂₃₄₅₆₇₈₉', SUP_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 var NH4_ION = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
 var HG2_ION = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
 // The anions of ANS by formula, each list in ANS order (O2: peroxide, then superoxide).
@@ -17,20 +25,8 @@ var ANS_BY_F = (function () {
   return m;
 })();
 
-// Text taken from the input is escaped before it goes into an HTML step.
-function escHTML(s) {
-  s = String(s);
-  return !/[&<>"']/.test(s) ? s : s.replace(/[&<>"']/g, function (c) {
-    return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-  });
-}
-
 // An ion in Unicode sub- and superscripts, for messages, which are plain text.
-function ionText(i) {
-  var m = Math.abs(i.q);
-  var sup = m === 1 ? '' : String(m).replace(/[0-9]/g, function (d) { return SUP_DIGITS[d]; });
-  return i.f.replace(/[0-9]/g, function (d) { return SUB_DIGITS[d]; }) + sup + (i.q > 0 ? '⁺' : '⁻');
-}
+function ionText(i) { return uSub(i.f) + uChg(i.q); }
 
 // A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
 // comparison holds and such a formula is never matched by a rounded value.
@@ -245,3 +241,8 @@ function covalentName(s, A, dA, B, dB) {
   return { name: first + ' ' + short + root, type: 'covalent', steps: steps,
     alt2: oxide && nB >= 4 ? first + ' ' + p2 + 'oxide' : null };
 }
+
+return {
+  formulaToName: formulaToName, nameCore: nameCore, parseIonic: parseIonic, countOf: countOf, ionText: ionText
+};
+})(notation, compose);

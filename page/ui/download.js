@@ -1,6 +1,10 @@
 // Download menu and the offline copy.
 // The copy is always built from __SRC__, the document as parsed before the UI touched it, so every
 // saved file has the same text and starts as the delivered page starts.
+var download = (function (dom) {
+'use strict';
+var $ = dom.$;
+
 var dlMenu = $('#dlMenu');
 
 // Stopping the click keeps it from the document's listener below, which would close the menu
@@ -26,3 +30,6 @@ function saveOffline() {
   a.click();
   a.remove();
 }
+
+return { saveOffline: saveOffline };
+})(dom);

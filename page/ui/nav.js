@@ -1,8 +1,12 @@
 // Tabs and URL fragment.
+var nav = (function (dom, quiz) {
+'use strict';
+var $$ = dom.$$;
+
 function openTab(t) {
   $$('.tab').forEach(function (b) { b.classList.toggle('on', b.getAttribute('data-tab') === t); });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
-  if (t === 'quiz' && QZ.length === 0) newQuiz();
+  if (t === 'quiz' && quiz.empty()) quiz.newQuiz();
 }
 
 $$('.tab').forEach(function (b) {
@@ -23,3 +27,6 @@ function fromHash() {
 
 window.addEventListener('hashchange', fromHash);
 fromHash();
+
+return { openTab: openTab, fromHash: fromHash };
+})(dom, quiz);
