@@ -8,9 +8,9 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { launch, open } = require('./ionarium-lib');
-const { loadModules, SHEET } = require('../engine/ionarium-lib');
+const { loadSheet } = require('../engine/ionarium-lib');
 
-const G = loadModules(SHEET).sheetGen;
+const G = loadSheet().sheetGen;
 const ALL = G.TOPICS.map((t) => t.id);
 const flat = (s) => s.replace(/\s+/g, ' ').trim();
 

@@ -2,9 +2,9 @@
 // Flashcards, from their page sources: the deck, the answer judge, the review order and the stored progress.
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { loadModules, CARDS } = require('./ionarium-lib');
+const { loadCards } = require('./ionarium-lib');
 
-const M = loadModules(CARDS);
+const M = loadCards();
 const { ENG, IONS, cardDeck: D, cardJudge: J, cardSched: S, cardStore: ST } = M;
 const card = (id) => { const c = D.byId(id); assert.ok(c, `no card ${id}`); return c; };
 const sup = (s) => s.replace(/<[^>]+>/g, '');

@@ -2,10 +2,10 @@
 // Worksheets, from their page source: the seeded generator and the items' answers against the engine.
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { loadModules, SHEET } = require('./ionarium-lib');
+const { loadSheet } = require('./ionarium-lib');
 const { seededRandom } = require('../seeded-random');
 
-const { ENG, sheetGen: G } = loadModules(SHEET);
+const { ENG, sheetGen: G } = loadSheet();
 const TOPICS = G.TOPICS.map((t) => t.id);
 const P = (x) => JSON.parse(JSON.stringify(x));
 const subsets = (list) => list.reduce((acc, x) => acc.concat(acc.map((s) => s.concat([x]))), [[]]).filter((s) => s.length);
@@ -22,7 +22,7 @@ test('the generator is mulberry32 on whole numbers: the same stream as the refer
 });
 
 test('the same number and choices give the same sheet, also from a freshly loaded page; another number another sheet', () => {
-  const other = loadModules(SHEET).sheetGen;
+  const other = loadSheet().sheetGen;
   const opts = { topics: TOPICS, dir: 'mix', count: 40 };
   const seen = new Set();
   for (const no of [1, 2, 3, 777, 4821, 99999]) {

@@ -1,7 +1,7 @@
 // Flashcards: reads a typed answer forgivingly, judges it and picks one short hint for a wrong one.
-var cardJudge = (function (IONS, ENG, cardsKit) {
+var cardJudge = (function (IONS, ENG, notation) {
 'use strict';
-var esc = cardsKit.esc, normF = cardsKit.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
+var esc = notation.esc, normF = notation.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
 var SUPD = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 var ROMAN = ['', 'i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii'];
 var CAPS = 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).';
@@ -230,4 +230,4 @@ function judge(card, typed) {
 }
 
 return { judge: judge, answer: answer, readIon: readIon, readCharges: readCharges, normName: normName, namesOf: namesOf };
-})(IONS, ENG, cardsKit);
+})(IONS, ENG, notation);

@@ -1,7 +1,7 @@
 // Flashcards: one card at a time from the chosen kind and set, judged as typed, progress kept in the browser.
-var cards = (function (ENG, cardDeck, cardSched, cardStore, cardJudge, cardsKit) {
+var flashcards = (function (ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge) {
 'use strict';
-var $ = cardsKit.$, esc = cardsKit.esc;
+var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
 var DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
 var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
@@ -127,4 +127,4 @@ function start() {
 start();
 
 return { check: check, show: show, current: function () { return cur; }, state: function () { return st; } };
-})(ENG, cardDeck, cardSched, cardStore, cardJudge, cardsKit);
+})(ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge);

@@ -1,7 +1,7 @@
 // Worksheets: the teacher's choices in, a numbered sheet and its answer key out, ready to print.
-var sheet = (function (ENG, sheetGen, cardsKit) {
+var worksheet = (function (ENG, notation, dom, sheetGen) {
 'use strict';
-var $ = cardsKit.$, $$ = cardsKit.$$, esc = cardsKit.esc;
+var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 var DO = {
   nf: 'Write the formula of each compound.',
   fn: 'Write the name of each compound.',
@@ -98,4 +98,4 @@ function start() {
 start();
 
 return { refresh: refresh, current: function () { return last; } };
-})(ENG, sheetGen, cardsKit);
+})(ENG, notation, dom, sheetGen);
