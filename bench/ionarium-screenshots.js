@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch, open, PAGE } = require('../tests/browser/ionarium-lib');
+const { launch, open, PAGE } = require('../tests/browser/ionarium-cards-lib');
 
 const pagePath = path.resolve(process.argv[2] || PAGE);
 const outDir = path.resolve(process.argv[3] || path.join(__dirname, '..', 'docs', 'screenshots'));

@@ -3,7 +3,7 @@
 // or critical violation inside either pane, and nothing wider than the window.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { launch, open } = require('./ionarium-lib');
+const { launch, open } = require('./ionarium-cards-lib');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 

@@ -7,8 +7,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch, open } = require('./ionarium-lib');
-const { loadSheet } = require('../engine/ionarium-lib');
+const { launch, open } = require('./ionarium-cards-lib');
+const { loadSheet } = require('../engine/ionarium-cards-lib');
 
 const G = loadSheet().sheetGen;
 const ALL = G.TOPICS.map((t) => t.id);

@@ -3,7 +3,7 @@
 // whose storage is blocked, full or holding junk.
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { launch, open } = require('./ionarium-lib');
+const { launch, open } = require('./ionarium-cards-lib');
 
 const NOSAVE = /^Progress cannot be saved in this browser/;
 const DROPPED = /^Saved progress could not be read and was set aside/;

@@ -2,7 +2,7 @@
 // Flashcards, from their page sources: the deck, the answer judge, the review order and the stored progress.
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { loadCards } = require('./ionarium-lib');
+const { loadCards } = require('./ionarium-cards-lib');
 
 const M = loadCards();
 const { ENG, IONS, cardDeck: D, cardJudge: J, cardSched: S, cardStore: ST } = M;

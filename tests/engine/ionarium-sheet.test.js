@@ -2,7 +2,7 @@
 // Worksheets, from their page source: the seeded generator and the items' answers against the engine.
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { loadSheet } = require('./ionarium-lib');
+const { loadSheet } = require('./ionarium-cards-lib');
 const { seededRandom } = require('../seeded-random');
 
 const { ENG, sheetGen: G } = loadSheet();
