@@ -97,6 +97,8 @@ const CASES = [
   ['mq:Fe', ['two', 'iron'], /Type the charges as numbers/],
   ['mq:Na', ['1+', '+', '+1', 'I'], true],
   ['mq:Na', ['1+ 2+'], /Sodium has only one charge/],
+  ['mq:Ti', ['4+'], true],
+  ['mq:Ti', ['3+ 4+'], /^The table holds only one ion of titanium\.$/],
   ['mq:Hg', ['1+ 2+', '+1 +2'], true],
   ['mq:Hg', ['2+'], /give every charge/],
 ];

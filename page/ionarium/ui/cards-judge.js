@@ -201,7 +201,10 @@ function judgeCharges(metal, typed) {
   var extra = mags.filter(function (q) { return want.indexOf(q) < 0; });
   if (!missing.length && !extra.length) return { ok: true };
   if (!extra.length) return { ok: false, hint: name + ' forms more than one ion: give every charge.' };
-  if (want.length === 1) return { ok: false, hint: name + ' has only one charge, which is why its names carry no Roman numeral' + (metal.set === 'tm' ? ' in this table.' : '.') };
+  if (want.length === 1) {
+    return { ok: false, hint: metal.set === 'tm' ? 'The table holds only one ion of ' + metal.name + '.'
+      : name + ' has only one charge, which is why its names carry no Roman numeral.' };
+  }
   if (!missing.length) return { ok: false, hint: 'Not all of these are common charges of ' + metal.name + '.' };
   return { ok: false, hint: 'The Roman numerals in the names of its ions give the charges.' };
 }
