@@ -1,7 +1,7 @@
 'use strict';
 // Screenshots of Ionarium's flashcards and worksheets for the README, and the first page of a printed
 // worksheet (Chromium's print to PDF, then pdftoppm from poppler-utils), from the built page.
-// Usage: node bench/ionarium-screenshots.js [page] [out-dir]
+// Usage: node bench/ionarium-cards-screenshots.js [page] [out-dir]
 //   page defaults to $QUENTOR_IONARIUM, else build/ionarium/index.html; out-dir to docs/screenshots.
 // The shots are fixed: a fresh profile, the same answers, sheet number 4821.
 const fs = require('fs');
