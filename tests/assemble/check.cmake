@@ -85,4 +85,4 @@ run_case(lesson-converter-before-tables "${PAGE}" index.html
   "page: engine/to-name.js needs compose, which engine/compose.js gives only after it: move the include of engine/compose.js above the include of engine/to-name.js in engine.js")
 run_case(ionarium-without-dom "${PAGE}" ionarium/index.html
   "ionarium/index.html|/*@include ui/dom.js*/\\n|"
-  "page: ionarium/ui/nav.js needs dom, which no earlier file gives")
+  "page: ionarium/ui/ionpane.js needs dom, which no earlier file gives")
