@@ -19,8 +19,8 @@ if (!fs.existsSync(pagePath)) {
 process.env.QUENTOR_IONARIUM = pagePath;
 
 async function type(page, text) {
-  await page.fill('#cIn', text);
-  await page.press('#cIn', 'Enter');
+  await page.fill('#fcIn', text);
+  await page.press('#fcIn', 'Enter');
 }
 
 (async () => {
@@ -31,12 +31,12 @@ async function type(page, text) {
     await b.context.pages()[0].setViewportSize({ width: 1280, height: 800 });
     const page = await open(b.context, 'cards');
     await page.setViewportSize({ width: 1280, height: 900 });
-    await page.selectOption('#cKind', 'fn');
-    await page.selectOption('#cSet', 'poly');
+    await page.selectOption('#fcKind', 'fn');
+    await page.selectOption('#fcSet', 'poly');
     // Ammonium, hydronium, hydroxide right; cyanide answered with the wrong ending.
     for (const a of ['ammonium', 'hydronium', 'hydroxide']) {
       await type(page, a);
-      await page.press('#cIn', 'Enter');
+      await page.press('#fcIn', 'Enter');
     }
     await type(page, 'cyanate');
     await page.screenshot({ path: path.join(outDir, 'ionarium-cards.png') });

@@ -23,16 +23,16 @@ async function chargesOf(page) {
 }
 
 const state = (page) => page.evaluate(() => ({
-  q: document.getElementById('cQ').textContent,
-  fb: document.getElementById('cFb').textContent,
-  ok: !!document.querySelector('#cFb .okt'), bad: !!document.querySelector('#cFb .badt'),
+  q: document.getElementById('fcQ').textContent,
+  fb: document.getElementById('fcFb').textContent,
+  ok: !!document.querySelector('#fcFb .okt'), bad: !!document.querySelector('#fcFb .badt'),
   focus: document.activeElement && document.activeElement.id,
-  notes: Array.from(document.querySelectorAll('#cNote:not([hidden])')).map((n) => n.textContent),
-  kind: document.getElementById('cKind').value, set: document.getElementById('cSet').value,
+  notes: Array.from(document.querySelectorAll('#fcNote:not([hidden])')).map((n) => n.textContent),
+  kind: document.getElementById('fcKind').value, set: document.getElementById('fcSet').value,
 }));
 // Cards known for one kind and set, from the summary table: [known, total].
 const known = (page, setLabel, col) => page.evaluate(([s, c]) => {
-  const row = Array.from(document.querySelectorAll('#cSum tr')).find((r) => r.cells[0].textContent === s);
+  const row = Array.from(document.querySelectorAll('#fcSum tr')).find((r) => r.cells[0].textContent === s);
   return row.cells[c].textContent.split(' / ').map(Number);
 }, [setLabel, col]);
 const symbolOf = (q) => /\(([A-Z][a-z]?)\)/.exec(q)[1];
@@ -50,10 +50,10 @@ test('a whole round by keyboard: a missed card returns after three others, every
   try {
     const page = await open(b.context, 'cards');
     const charges = await chargesOf(page);
-    await pick(page, '#cKind', 'mq');
-    await pick(page, '#cSet', 'tm');
+    await pick(page, '#fcKind', 'mq');
+    await pick(page, '#fcSet', 'tm');
     assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
-    await page.focus('#cIn');
+    await page.focus('#fcIn');
     const seen = [];
     let missed = null;
     for (let n = 0; n < 60; n++) {
@@ -64,7 +64,7 @@ test('a whole round by keyboard: a missed card returns after three others, every
       await page.keyboard.type(missed === null ? '7+' : right);
       await page.keyboard.press('Enter');
       const after = await state(page);
-      assert.strictEqual(after.focus, 'cIn', 'the keyboard stays in the answer box');
+      assert.strictEqual(after.focus, 'fcIn', 'the keyboard stays in the answer box');
       if (missed === null) {
         missed = { sym, at: n };
         assert.ok(after.bad, after.fb);
@@ -93,7 +93,7 @@ test('a whole round by keyboard: a missed card returns after three others, every
     assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [12, 12]);
     assert.deepStrictEqual(await known(page, 'All ions', 3), [12, 28]);
 
-    await page.click('#cReset');
+    await page.click('#fcReset');
     assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
     await page.reload();
     assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
@@ -105,10 +105,10 @@ test('a whole round by keyboard: a missed card returns after three others, every
 
 // Answers the card shown with whatever was typed and moves on; returns the state after the verdict.
 async function answer(page, typed) {
-  await page.fill('#cIn', typed);
-  await page.press('#cIn', 'Enter');
+  await page.fill('#fcIn', typed);
+  await page.press('#fcIn', 'Enter');
   const s = await state(page);
-  await page.press('#cIn', 'Enter');
+  await page.press('#fcIn', 'Enter');
   return s;
 }
 
@@ -120,8 +120,8 @@ test('storage blocked by the browser: the cards work, the page says once that no
     let s = await state(page);
     assert.strictEqual(s.notes.length, 1);
     assert.match(s.notes[0], NOSAVE);
-    await pick(page, '#cKind', 'mq');
-    await pick(page, '#cSet', 'mono');
+    await pick(page, '#fcKind', 'mq');
+    await pick(page, '#fcSet', 'mono');
     for (let i = 0; i < 4; i++) {
       const sym = symbolOf((await state(page)).q);
       s = await answer(page, (await chargesOf(page))[sym].map((q) => q + '+').join(' '));
@@ -149,7 +149,7 @@ test('storage full: the first answer that cannot be saved brings the note, once;
     await page.reload();
     await page.click('.tab[data-tab="cards"]');
     assert.deepStrictEqual((await state(page)).notes, []);
-    await pick(page, '#cSet', 'poly');
+    await pick(page, '#fcSet', 'poly');
     let s = await answer(page, 'Xy 9-');
     assert.ok(s.bad);
     assert.strictEqual(s.notes.length, 1);

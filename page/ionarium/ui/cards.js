@@ -6,15 +6,15 @@ var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked o
 var DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
 var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
 
-var kindSel = $('#cKind'), setSel = $('#cSet'), cQ = $('#cQ'), cIn = $('#cIn'), cFb = $('#cFb');
-var cNote = $('#cNote'), cSum = $('#cSum');
+var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
+var fcNote = $('#fcNote'), fcSum = $('#fcSum');
 var st = null, deck = [], cur = null, answered = false, warned = false;
 
 function storage() { return window.localStorage; }
 
 function note(msg) {
-  cNote.textContent = msg;
-  cNote.hidden = false;
+  fcNote.textContent = msg;
+  fcNote.hidden = false;
 }
 
 function save() {
@@ -38,22 +38,22 @@ function summary() {
       return '<td>' + (d.length ? cardSched.count(d, st.prog) + ' / ' + d.length : '—') + '</td>';
     }).join('') + '</tr>';
   }).join('');
-  cSum.innerHTML = '<table class="kvt fsum">' + head + rows + '</table>';
+  fcSum.innerHTML = '<table class="kvt fsum">' + head + rows + '</table>';
 }
 
 function show() {
   cur = cardSched.next(deck, st.prog, cur ? cur.id : null);
   answered = false;
-  cIn.value = '';
-  cFb.innerHTML = '';
+  fcIn.value = '';
+  fcFb.innerHTML = '';
   if (!cur) {
-    cQ.innerHTML = 'This set has no cards of this kind: choose another kind or set.';
-    cIn.disabled = true;
+    fcQ.innerHTML = 'This set has no cards of this kind: choose another kind or set.';
+    fcIn.disabled = true;
     return;
   }
-  cIn.disabled = false;
-  cIn.placeholder = PLACE[cur.kind];
-  cQ.innerHTML = question(cur);
+  fcIn.disabled = false;
+  fcIn.placeholder = PLACE[cur.kind];
+  fcQ.innerHTML = question(cur);
 }
 
 function choose() {
@@ -68,7 +68,7 @@ function choose() {
 // Judges the typed answer; the first check of a card counts, checking again only shows the verdict.
 function check() {
   if (!cur) return;
-  var r = cardJudge.judge(cur, cIn.value);
+  var r = cardJudge.judge(cur, fcIn.value);
   if (!r) return;
   var box = null;
   if (!answered) {
@@ -85,13 +85,13 @@ function check() {
   box = e ? e[0] : box;
   html += '<p class="muted small">' + (r.ok ? 'Box ' + box + ' of ' + cardSched.TOP + '.' : 'Back to box 1: this card comes again in a few cards.') +
     ' Press Enter for the next card.</p>';
-  cFb.innerHTML = html;
+  fcFb.innerHTML = html;
 }
 
 function onKey(ev) {
   if (ev.key !== 'Enter') return;
   ev.preventDefault();
-  if (cFb.querySelector('.okt, .badt')) show();
+  if (fcFb.querySelector('.okt, .badt')) show();
   else check();
 }
 
@@ -116,10 +116,10 @@ function start() {
   deck = cardDeck.deck(st.kind, st.set);
   kindSel.addEventListener('change', choose);
   setSel.addEventListener('change', choose);
-  cIn.addEventListener('keydown', onKey);
-  $('#cCheck').addEventListener('click', check);
-  $('#cNext').addEventListener('click', show);
-  $('#cReset').addEventListener('click', reset);
+  fcIn.addEventListener('keydown', onKey);
+  $('#fcCheck').addEventListener('click', check);
+  $('#fcNext').addEventListener('click', show);
+  $('#fcReset').addEventListener('click', reset);
   summary();
   show();
 }
