@@ -110,14 +110,16 @@ function fakeDom() {
   return { $: el, $$: () => [], elements: made };
 }
 
-// The lesson's UI modules up to the quiz, each with the names it needs, in the frame's order.
+// The lesson's UI modules up to the quiz, each with the names it needs, in the frame's order (the
+// files after the quiz need the real document).
 function loadTools(opts = {}) {
   const { ENG } = loadEngine();
   const have = { ENG, dom: opts.dom || fakeDom() };
   for (const rel of frameScripts('index.html')[1]) {
     const { name, needs } = shape(rel);
     if (name === 'dom') continue;
-    if (!needs.every((n) => n in have)) break;  // nav and later files need the real document
+    const missing = needs.filter((n) => !(n in have));
+    if (missing.length) throw new Error(`${rel} needs ${missing.join(', ')}, which no earlier file of the script gives`);
     const deps = {};
     for (const n of needs) deps[n] = have[n];
     have[name] = loadModule(rel, deps);
