@@ -9,14 +9,16 @@ const NOSAVE = /^Progress cannot be saved in this browser/;
 const DROPPED = /^Saved progress could not be read and was set aside/;
 
 // The charges of one metal atom by rule from the data: the Roman numeral of the name, else the charge.
+// Under the key tm, the metals with more than one charge in the table's sense (kind "tm").
 async function chargesOf(page) {
   return page.evaluate(() => {
-    const out = {};
+    const out = { tm: [] };
     for (const i of IONS) {
       const m = /^([A-Z][a-z]?)[0-9]*$/.exec(i.f);
       if (i.t !== 'cation' || !m || !ENG.EL[m[1]] || ENG.EL[m[1]].m !== 'Metal') continue;
       const r = /\(([IV]+)\)/.exec(i.n);
       (out[m[1]] = out[m[1]] || []).push(r ? ['', 'I', 'II', 'III', 'IV'].indexOf(r[1]) : i.q);
+      if (i.k === 'tm' && !out.tm.includes(m[1])) out.tm.push(m[1]);
     }
     return out;
   });
@@ -50,13 +52,14 @@ test('a whole round by keyboard: a missed card returns after three others, every
   try {
     const page = await open(b.context, 'cards');
     const charges = await chargesOf(page);
+    const tm = charges.tm.length, metals = Object.keys(charges).length - 1;
     await pick(page, '#fcKind', 'mq');
     await pick(page, '#fcSet', 'tm');
-    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
     await page.focus('#fcIn');
     const seen = [];
     let missed = null;
-    for (let n = 0; n < 60; n++) {
+    for (let n = 0; n < 6 * tm; n++) {
       const s = await state(page);
       const sym = symbolOf(s.q);
       seen.push(sym);
@@ -76,11 +79,11 @@ test('a whole round by keyboard: a missed card returns after three others, every
       const next = await state(page);
       assert.strictEqual(next.fb, '', 'Enter after the verdict brings the next card');
       assert.notStrictEqual(next.q, s.q, 'never the same card twice running');
-      if ((await known(page, 'Variable-charge metals', 3))[0] === 12) break;
+      if ((await known(page, 'Variable-charge metals', 3))[0] === tm) break;
     }
     assert.strictEqual(seen.indexOf(missed.sym, 1), 4, `the missed card came back after three others: ${seen}`);
-    assert.deepStrictEqual(new Set(seen).size, 12, 'every card of the set was shown');
-    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [12, 12]);
+    assert.deepStrictEqual(new Set(seen), new Set(charges.tm), 'every card of the set was shown');
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [tm, tm]);
     const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('ionarium')));
     assert.strictEqual(stored.cards.n, seen.length);
     assert.deepStrictEqual(page.errors, []);
@@ -90,13 +93,13 @@ test('a whole round by keyboard: a missed card returns after three others, every
     await page.click('.tab[data-tab="cards"]');
     const again = await state(page);
     assert.deepStrictEqual([again.kind, again.set, again.notes], ['mq', 'tm', []]);
-    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [12, 12]);
-    assert.deepStrictEqual(await known(page, 'All ions', 3), [12, 28]);
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [tm, tm]);
+    assert.deepStrictEqual(await known(page, 'All ions', 3), [tm, metals]);
 
     await page.click('#fcReset');
-    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
     await page.reload();
-    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, 12]);
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
     assert.deepStrictEqual(page.errors, []);
   } finally {
     await b.close();
