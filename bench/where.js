@@ -12,7 +12,8 @@
 //   gc           garbage collection.
 // Then the document snapshot's cost (outerHTML of the document element, the first call in a fresh page of
 // the same document, with no script run before it) on the script-less copy.
-// Tracing slows the page, so read these figures as a split of the time, not as load times.
+// Times are the main thread's CPU time (the trace's thread durations), so a busy machine inflates them
+// less than wall time; tracing slows the page, so read them as a split of the time, not as load times.
 // Usage: node bench/where.js <page> [loads per side, default 9] [source folder, default page/]
 // Prints a Markdown table: | phase | page | script-less copy | difference |
 const fs = require('fs');
@@ -97,6 +98,10 @@ async function snapshotCost(file) {
   }
 }
 
+// The main thread's CPU time of an event (thread duration), so that other work on the machine does not
+// count; its wall time where the trace has no thread time.
+const cpu = (e) => (e.tdur != null ? e.tdur : e.dur);
+
 const RENDER = { UpdateLayoutTree: 'style', Layout: 'layout', PrePaint: 'paint', Paint: 'paint', Layerize: 'paint',
   Commit: 'paint', UpdateLayer: 'paint' };
 const GC = /^(MinorGC|MajorGC|V8\.GC_)/;
@@ -132,7 +137,7 @@ function phases(events, where, fileUrl) {
     if (e.ts < skipUntil) continue;
     if (known(e.name)) {
       // Own time: the event less the known events nested in it (found by looking ahead).
-      let own = e.dur;
+      let own = cpu(e);
       const kids = [];
       for (const k of xs) {
         if (k.ts <= e.ts && k !== e) continue;
@@ -140,7 +145,7 @@ function phases(events, where, fileUrl) {
         if (k === e || !known(k.name)) continue;
         if (kids.some((p) => k.ts >= p.ts && k.ts < p.ts + p.dur)) continue;  // nested deeper
         kids.push(k);
-        own -= k.dur;
+        own -= cpu(k);
       }
       const ms = own / 1000;
       if (e.name === 'EvaluateScript') {
@@ -162,7 +167,7 @@ function phases(events, where, fileUrl) {
     } else if (/Svg|SVG|Shape|Font/.test(e.name) && stack.some((x) => x.name === 'Layout') &&
       !stack.some((x) => /Svg|SVG|Shape|Font/.test(x.name))) {
       // Text shaping, fonts and SVG text inside a layout (already counted in the layout's time).
-      add('layout: of which ' + e.name, e.dur / 1000);
+      add('layout: of which ' + e.name, cpu(e) / 1000);
     }
     stack.push(e);
   }
@@ -213,7 +218,7 @@ function samplesByFunction(events, pid, spans, where) {
       : k.startsWith('layout') ? 3 : k === 'paint' ? 4 : k.startsWith('js: ') ? 7 : 5);
     keys.sort((a, b) => order(a) - order(b) || a.localeCompare(b));
     const fmt = (x) => (Number.isFinite(x) ? group(x, 1) + ' ms' : '');
-    console.log('Main-thread time of a cold load, median of ' + LOADS + ' traced loads per side (tracing slows both):');
+    console.log('Main-thread CPU time of a cold load, median of ' + LOADS + ' traced loads per side (tracing slows both):');
     console.log();
     console.log('| Phase | Page | Script-less copy | Difference |');
     console.log('|---|---|---|---|');
@@ -222,7 +227,7 @@ function samplesByFunction(events, pid, spans, where) {
       const a = median(got.real.map((o) => o[k] || 0)), b = median(got.ref.map((o) => o[k] || 0));
       if (k.startsWith('js: ') && !split) {
         split = true;
-        console.log('| *the scripts\' time by function (sampled; native work counts to the function that called it)* | | | |');
+        console.log('| *the scripts\' wall time by function (sampled; native work counts to the function that called it)* | | | |');
       }
       if (a < 0.25 && b < 0.25) continue;
       console.log('| ' + (k === 'total' ? '**all phases**' : k) + ' | ' + fmt(a) + ' | ' + fmt(b) + ' | ' + fmt(a - b) + ' |');
