@@ -12,10 +12,11 @@
 //   gc           garbage collection.
 // Then the document snapshot's cost (outerHTML of the document element, the first call in a fresh page of
 // the same document, with no script run before it) on the script-less copy.
-// Times are the main thread's CPU time (the trace's thread durations), so a busy machine inflates them
-// less than wall time; tracing slows the page, so read them as a split of the time, not as load times.
+// Each phase in the main thread's CPU time (the trace's thread durations, which a busy machine inflates
+// less) and in wall time (where it is much the larger on a quiet machine, the thread waited rather than
+// worked). Tracing slows the page, so read these as a split of the time, not as load times.
 // Usage: node bench/where.js <page> [loads per side, default 9] [source folder, default page/]
-// Prints a Markdown table: | phase | page | script-less copy | difference |
+// Prints a Markdown table: | phase | page, CPU | copy, CPU | difference, CPU | page, wall | copy, wall |
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -117,8 +118,13 @@ function phases(events, where, fileUrl) {
   const xs = mine.filter((e) => e.ph === 'X' && e.dur > 0 && e.ts >= nav).sort((a, b) => a.ts - b.ts || b.dur - a.dur);
   // The first commit of a frame after the load event ends the window.
   const end = (xs.find((e) => e.name === 'Commit' && e.ts > loadEnd) || { ts: Infinity }).ts + 1;
-  const out = { total: 0 };
-  const add = (k, v) => { out[k] = (out[k] || 0) + v; };
+  // Each phase in CPU time and in wall time: where the wall time is much the larger on a quiet machine,
+  // the thread waited (for a font, say) rather than worked.
+  const out = { cpu: {}, wall: {} };
+  const add = (k, c, w) => {
+    if (c !== undefined) out.cpu[k] = (out.cpu[k] || 0) + c;
+    out.wall[k] = (out.wall[k] || 0) + w;
+  };
   // The function (and its place in the sources) on top of the stack the trace recorded for an event.
   const caller = (e) => {
     const d = (e.args && (e.args.beginData || e.args.data)) || {};
@@ -137,7 +143,7 @@ function phases(events, where, fileUrl) {
     if (e.ts < skipUntil) continue;
     if (known(e.name)) {
       // Own time: the event less the known events nested in it (found by looking ahead).
-      let own = cpu(e);
+      let own = cpu(e), ownWall = e.dur;
       const kids = [];
       for (const k of xs) {
         if (k.ts <= e.ts && k !== e) continue;
@@ -146,28 +152,29 @@ function phases(events, where, fileUrl) {
         if (kids.some((p) => k.ts >= p.ts && k.ts < p.ts + p.dur)) continue;  // nested deeper
         kids.push(k);
         own -= cpu(k);
+        ownWall -= k.dur;
       }
-      const ms = own / 1000;
+      const ms = own / 1000, wall = ownWall / 1000;
       if (e.name === 'EvaluateScript') {
         scripts += 1;
         e.scriptNo = scripts;
-        add('script ' + scripts, ms);
+        add('script ' + scripts, ms, wall);
       } else if (e.name === 'ParseHTML') {
-        add(script ? 'script ' + script.scriptNo + ': markup assigned by ' + caller(e) + ', parsed' : 'parse', ms);
+        add(script ? 'script ' + script.scriptNo + ': markup assigned by ' + caller(e) + ', parsed' : 'parse', ms, wall);
       } else if (GC.test(e.name)) {
-        add('gc', ms);
+        add('gc', ms, wall);
       } else if (script) {
         const what = RENDER[e.name] === 'style' ? 'style' : RENDER[e.name] === 'layout' ? 'layout' : 'paint';
         const k = 'script ' + script.scriptNo + ': ' + what + ' forced by ' + caller(e);
-        add(k, ms);
+        add(k, ms, wall);
       } else {
-        add(RENDER[e.name], ms);
+        add(RENDER[e.name], ms, wall);
       }
-      out.total += ms;
+      add('total', ms, wall);
     } else if (/Svg|SVG|Shape|Font/.test(e.name) && stack.some((x) => x.name === 'Layout') &&
       !stack.some((x) => /Svg|SVG|Shape|Font/.test(x.name))) {
       // Text shaping, fonts and SVG text inside a layout (already counted in the layout's time).
-      add('layout: of which ' + e.name, cpu(e) / 1000);
+      add('layout: of which ' + e.name, cpu(e) / 1000, e.dur / 1000);
     }
     stack.push(e);
   }
@@ -175,7 +182,7 @@ function phases(events, where, fileUrl) {
   // the function on top of the JavaScript stack (native work it calls, such as serialising the document or
   // a forced style pass, counts to that function).
   const spans = xs.filter((e) => e.scriptNo).map((e) => [e.ts, e.ts + e.dur]);
-  for (const [k, v] of Object.entries(samplesByFunction(events, main.pid, spans, where))) add('js: ' + k, v);
+  for (const [k, v] of Object.entries(samplesByFunction(events, main.pid, spans, where))) add('js: ' + k, undefined, v);
   return out;
 }
 
@@ -213,27 +220,29 @@ function samplesByFunction(events, pid, spans, where) {
       snap.push(await snapshotCost(s.files.ref));
       say('  ' + (i + 1) + ' of ' + LOADS);
     }
-    const keys = [...new Set([...got.real, ...got.ref].flatMap((o) => Object.keys(o)))];
+    const keys = [...new Set([...got.real, ...got.ref].flatMap((o) => Object.keys(o.wall)))];
     const order = (k) => (k === 'total' ? 6 : k === 'parse' ? 0 : k.startsWith('script') ? 1 : k.startsWith('style') ? 2
       : k.startsWith('layout') ? 3 : k === 'paint' ? 4 : k.startsWith('js: ') ? 7 : 5);
     keys.sort((a, b) => order(a) - order(b) || a.localeCompare(b));
     const fmt = (x) => (Number.isFinite(x) ? group(x, 1) + ' ms' : '');
-    console.log('Main-thread CPU time of a cold load, median of ' + LOADS + ' traced loads per side (tracing slows both):');
+    console.log('Main-thread time of a cold load, CPU and wall, median of ' + LOADS + ' traced loads per side (tracing slows both):');
     console.log();
-    console.log('| Phase | Page | Script-less copy | Difference |');
-    console.log('|---|---|---|---|');
+    console.log('| Phase | Page, CPU | Copy, CPU | Difference, CPU | Page, wall | Copy, wall |');
+    console.log('|---|---|---|---|---|---|');
     let split = false;
     for (const k of keys) {
-      const a = median(got.real.map((o) => o[k] || 0)), b = median(got.ref.map((o) => o[k] || 0));
+      const m = (side, kind) => median(got[side].map((o) => o[kind][k] || 0));
+      const [a, b, aw, bw] = [m('real', 'cpu'), m('ref', 'cpu'), m('real', 'wall'), m('ref', 'wall')];
       if (k.startsWith('js: ') && !split) {
         split = true;
-        console.log('| *the scripts\' wall time by function (sampled; native work counts to the function that called it)* | | | |');
+        console.log('| *the scripts\' time by function (sampled; native work counts to the function that called it)* | | | | | |');
       }
-      if (a < 0.25 && b < 0.25) continue;
-      console.log('| ' + (k === 'total' ? '**all phases**' : k) + ' | ' + fmt(a) + ' | ' + fmt(b) + ' | ' + fmt(a - b) + ' |');
+      if (aw < 0.25 && bw < 0.25) continue;
+      const c = k.startsWith('js: ') ? ['', '', ''] : [fmt(a), fmt(b), fmt(a - b)];
+      console.log('| ' + (k === 'total' ? '**all phases**' : k) + ' | ' + c.join(' | ') + ' | ' + fmt(aw) + ' | ' + fmt(bw) + ' |');
     }
-    console.log('| snapshot: outerHTML of the document element, first call (on the copy, untraced) | ' +
-      fmt(median(snap)) + ' | | |');
+    console.log('| snapshot: outerHTML of the document element, first call (on the copy, untraced) | | | | ' +
+      fmt(median(snap)) + ' | |');
   } finally {
     s.cleanup();
   }
