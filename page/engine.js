@@ -244,6 +244,9 @@ function genCat(symbol, charge) {
 /*@include engine/to-name.js*/
 /*@include engine/to-formula.js*/
 
+// The interface. The two converters answer with a record or null and never throw; the steps of a
+// result and the err of a refusal are both HTML fragments (ions and formulas in sub- and superscript
+// markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text.
 return {
   formulaToName: formulaToName, nameToFormula: nameToFormula,
   ionicFormula: ionicFormula, unit: unit, fHTML: fHTML, ionHTML: ionHTML,
