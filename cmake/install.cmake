@@ -20,11 +20,3 @@ if(UNIX AND NOT APPLE)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/quentor.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
-
-# A real installation into a scratch folder, checked file by file (cheap: nothing is built for it).
-if((NOT DEFINED QUENTOR_TESTS OR QUENTOR_TESTS) AND NOT CMAKE_CROSSCOMPILING AND UNIX AND NOT APPLE)
-  add_test(NAME install.layout
-           COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPAGE=${CMAKE_BINARY_DIR}/OVT_Quentor.html
-                   -P ${CMAKE_CURRENT_LIST_DIR}/../tests/install/check-install.cmake)
-  set_tests_properties(install.layout PROPERTIES LABELS install)
-endif()

@@ -1,9 +1,6 @@
-# The Windows side of the build.
-#  - cmdline.cpp (the command-line quoting) is built on every platform, so its tests run anywhere.
-#  - On a non-Windows host with mingw-w64 installed, a sub-build cross-compiles the same sources
-#    into <build>/win/quentor.exe. Without mingw-w64 the main build goes on without it.
-target_sources(placer PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../launcher/cmdline.cpp)
-
+# The Windows side of the build. On a non-Windows host with mingw-w64 installed, a sub-build
+# cross-compiles the same sources into <build>/win/quentor.exe. Without mingw-w64 the main build
+# goes on without it.
 if(WIN32 OR CMAKE_CROSSCOMPILING)
   return()
 endif()

@@ -2,39 +2,30 @@
 
 namespace quentor {
 
-std::string joinPath(const std::string& dir, const std::string& name, char sep) {
-  const std::string joined = dir + sep + name;
-  std::string out;
-  out.reserve(joined.size());
-  for (size_t i = 0; i < joined.size(); ++i) {
-    const char c = joined[i];
-    if (c != '/' && c != sep) {
-      out += c;
-      continue;
-    }
-    // A Windows network path starts with two separators ("\\server\share"); those two stay.
-    const bool networkStart = sep == '\\' && i == 1 && out.size() == 1;
-    if (!out.empty() && out.back() == sep && !networkStart) continue;
-    out += sep;
-  }
-  return out;
-}
-
-std::string placeAndOpen(Platform& platform, std::string_view page) {
+std::optional<std::string> placeAndOpen(Platform& platform, const Pages& pages) {
   const char sep = platform.separator();
   std::optional<std::string> base = platform.userDataDir();
   if (!base) base = platform.tempDir();
 
-  const std::string folder = joinPath(joinPath(*base, kVendorDir, sep), kProductDir, sep);
-  platform.makeDirs(folder, kDirMode);
-
-  std::string target = joinPath(folder, kPageName, sep);
-  if (!platform.writeFile(target, page, kFileMode)) {
-    target = joinPath(platform.tempDir(), kPageName, sep);
-    platform.writeFile(target, page, kFileMode);
+  std::optional<std::string> target;
+  const Location lesson{*base, {kVendorDir, kProductDir}, kPageName};
+  if (platform.placeFile(lesson, pages.lesson, kDirMode, kFileMode)) {
+    target = pathOf(lesson, sep);
+    // The companion goes where the lesson's "../ionarium" link looks for it. Whatever becomes of
+    // it, the lesson is opened as it would be without it.
+    try {
+      platform.placeFile({*base, {kVendorDir, kCompanionDir}, kCompanionName}, pages.companion, kDirMode, kFileMode);
+    } catch (...) {
+    }
+  } else {
+    // Straight into the temporary folder. The companion is not written there: the lesson's link
+    // would look for it in the folder above, which is not the launcher's to write into.
+    const Location fallback{platform.tempDir(), {}, kPageName};
+    if (platform.placeFile(fallback, pages.lesson, kDirMode, kFileMode)) target = pathOf(fallback, sep);
   }
 
-  platform.startDetached(platform.openCommand(target));
+  // Only a copy this run wrote is opened; whatever else may stand at a path is never handed over.
+  if (target) platform.startDetached(platform.openCommand(*target));
   return target;
 }
 

@@ -1,5 +1,6 @@
-// Windows: LocalAppData, the temporary folder, whole-file writes and rundll32, all through the
-// wide-character API so that any user folder name (accents, spaces, other scripts) works.
+// Windows: LocalAppData, the temporary folder, folders below the base entered without following a
+// reparse point, an atomic replace of the file, and rundll32 from the system folder, all through
+// the wide-character API so that any user folder name (accents, spaces, other scripts) works.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -9,9 +10,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "cmdline.h"
-#include "place.h"
+#include "path.h"
 #include "real_platform.h"
 
 namespace quentor {
@@ -74,6 +76,112 @@ std::optional<std::wstring> envValue(const wchar_t* name) {
   }
 }
 
+// The value when it is an absolute path; a relative one would depend on the folder the launcher
+// happens to be started in, so it counts as unset.
+std::optional<std::wstring> absoluteEnv(const wchar_t* name) {
+  auto v = envValue(name);
+  if (!v || !isAbsolute(*v)) return std::nullopt;
+  return v;
+}
+
+// A handle closed when it goes out of scope.
+class Handle {
+ public:
+  explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
+  Handle(Handle&& other) noexcept : h_(other.h_) { other.h_ = INVALID_HANDLE_VALUE; }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { close(); }
+  HANDLE get() const { return h_; }
+  explicit operator bool() const { return h_ != INVALID_HANDLE_VALUE; }
+  // Closes now; false when the close reports an error.
+  bool close() {
+    if (h_ == INVALID_HANDLE_VALUE) return true;
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(h) != 0;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+bool isPlainDir(DWORD attrs) {
+  return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) && !(attrs & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Opens a folder below the base without following a reparse point (a junction or a symbolic
+// link), refusing anything but a plain folder. The handle shares no deletion, so the folder
+// cannot be renamed or swapped for a link while it is held.
+Handle holdDir(const std::wstring& path) {
+  if (!isPlainDir(GetFileAttributesW(path.c_str()))) return Handle();
+  Handle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!h || !GetFileInformationByHandle(h.get(), &info) || !isPlainDir(info.dwFileAttributes)) return Handle();
+  return h;
+}
+
+// Creates a folder and its missing parents. Failures are left for the steps that follow to find.
+void makeParents(const std::wstring& p) {
+  for (size_t i = rootLength(p); i <= p.size(); ++i) {
+    if (i == p.size() || isSep(p[i])) {
+      if (i > 0 && !isSep(p[i - 1])) CreateDirectoryW(p.substr(0, i).c_str(), nullptr);
+    }
+  }
+}
+
+// The temporary files this launcher writes before moving them over `name`.
+bool isTempOf(const std::wstring& entry, const std::wstring& name) {
+  const std::wstring prefix = L"." + name + L".", suffix = L".tmp";
+  return entry.size() > prefix.size() + suffix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+unsigned long long ticks(const FILETIME& t) {
+  return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+}
+
+// Removes what a run killed between writing its temporary file and moving it left behind: plain
+// files older than a minute (a younger one may belong to a run still writing).
+void removeLeftovers(const std::string& folder, const std::string& name) {
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(widen(joinPath(folder, "." + name + ".*.tmp", '\\')).c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const unsigned long long minute = 60ULL * 10000000ULL;  // FILETIME counts 100 ns
+  const std::wstring wideName = widen(name);
+  do {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (!isTempOf(entry.cFileName, wideName) || ticks(entry.ftLastWriteTime) + minute > ticks(now)) continue;
+    DeleteFileW(widen(joinPath(folder, narrow(entry.cFileName), '\\')).c_str());
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+}
+
+// Creates a fresh temporary file beside the target; never opens an existing name.
+Handle createTemp(const std::string& folder, const std::string& name, std::wstring& tmpPath) {
+  for (unsigned attempt = 0; attempt < 16; ++attempt) {
+    const std::string leaf = "." + name + "." + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(GetTickCount()) + "-" + std::to_string(attempt) + ".tmp";
+    tmpPath = widen(joinPath(folder, leaf, '\\'));
+    Handle h(CreateFileW(tmpPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (h || GetLastError() != ERROR_FILE_EXISTS) return h;
+  }
+  return Handle();
+}
+
+bool writeAll(HANDLE h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
 // The full path of a program in the system folder (normally C:\Windows\System32).
 std::string systemProgram(const wchar_t* name) {
   wchar_t dir[MAX_PATH + 1];
@@ -86,16 +194,17 @@ std::string systemProgram(const wchar_t* name) {
 class WinPlatform final : public Platform {
  public:
   std::optional<std::string> userDataDir() override {
-    auto v = envValue(L"LOCALAPPDATA");
-    if (!v || !isAbsolute(*v)) return std::nullopt;
+    auto v = absoluteEnv(L"LOCALAPPDATA");
+    if (!v) return std::nullopt;
     return narrow(*v);
   }
 
+  // The variables the system's own temporary-folder lookup reads, in its order, each taken only
+  // when it holds an absolute path; then the Windows folder, as that lookup ends too.
   std::string tempDir() override {
-    wchar_t buf[MAX_PATH + 2];
-    const DWORD n = GetTempPathW(MAX_PATH + 2, buf);
-    if (n > 0 && n <= MAX_PATH + 1) return narrow(std::wstring(buf, n));
-    // GetTempPathW falls back to the Windows folder itself; do the same if it ever fails.
+    for (const wchar_t* name : {L"TMP", L"TEMP", L"USERPROFILE"}) {
+      if (auto v = absoluteEnv(name)) return narrow(*v);
+    }
     wchar_t win[MAX_PATH + 1];
     const UINT w = GetWindowsDirectoryW(win, MAX_PATH + 1);
     if (w > 0 && w <= MAX_PATH) return narrow(std::wstring(win, w));
@@ -104,34 +213,40 @@ class WinPlatform final : public Platform {
 
   char separator() const override { return '\\'; }
 
-  // Windows has no permission bits: the folder inherits the ACL of its parent, which under
-  // LocalAppData and the temporary folder already grants the user alone.
-  void makeDirs(const std::string& path, unsigned /*mode*/) override {
-    const std::wstring p = widen(path);
-    for (size_t i = rootLength(p); i <= p.size(); ++i) {
-      if (i == p.size() || isSep(p[i])) {
-        if (i > 0 && !isSep(p[i - 1])) CreateDirectoryW(p.substr(0, i).c_str(), nullptr);
-      }
-    }
-  }
+  // Windows has no permission bits: folders and the file inherit the ACL of their parent, which
+  // under LocalAppData and the temporary folder already grants the user alone. Paths of MAX_PATH
+  // characters or more fail, as they would for the handler and for programs without long-path
+  // support.
+  bool placeFile(const Location& where, std::string_view bytes, unsigned /*dirMode*/, unsigned /*fileMode*/) override {
+    const std::wstring base = widen(where.base), name = widen(where.name);
+    if (!isAbsolute(base) || name.empty() || name.find_first_of(L"\\/") != std::wstring::npos) return false;
+    const std::wstring target = widen(pathOf(where, '\\'));
+    if (target.size() >= MAX_PATH) return false;
 
-  // Creates the file or truncates it, then writes every byte. The file is shared for reading
-  // only while it is written, so two launchers never interleave their bytes: the second is
-  // refused and takes the fallback path. True only when all bytes landed and the close succeeded.
-  bool writeFile(const std::string& path, std::string_view bytes, unsigned /*mode*/) override {
-    const std::wstring p = widen(path);
-    if (p.empty()) return false;
-    HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 20));
-      DWORD written = 0;
-      ok = WriteFile(h, bytes.data(), chunk, &written, nullptr) && written > 0;
-      if (ok) bytes.remove_prefix(written);
+    makeParents(base);
+    std::string folderUtf8 = where.base;
+    std::vector<Handle> held;  // every folder below the base, pinned until the file is in place
+    for (const auto& d : where.dirs) {
+      if (d.empty() || d == "." || d == ".." || d.find_first_of("\\/") != std::string::npos) return false;
+      folderUtf8 = joinPath(folderUtf8, d, '\\');
+      const std::wstring folder = widen(folderUtf8);
+      CreateDirectoryW(folder.c_str(), nullptr);
+      held.push_back(holdDir(folder));
+      if (!held.back()) return false;
     }
-    ok = CloseHandle(h) && ok;
+    const DWORD attrs = GetFileAttributesW(widen(folderUtf8).c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+
+    removeLeftovers(folderUtf8, where.name);
+    std::wstring tmpPath;
+    Handle file = createTemp(folderUtf8, where.name, tmpPath);
+    if (!file) return false;
+    bool ok = writeAll(file.get(), bytes);
+    ok = file.close() && ok;
+    // Moving replaces a link planted at the target rather than writing through it; a locked
+    // target refuses the move and keeps its old bytes.
+    ok = ok && MoveFileExW(tmpPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (!ok) DeleteFileW(tmpPath.c_str());
     return ok;
   }
 

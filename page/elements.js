@@ -1,4 +1,8 @@
-// The elements hydrogen (1) to radon (86): symbol, US name, metal class, atomic number, Pauling electronegativity.
+// The elements hydrogen (1) to radon (86), by atomic number; one row per element:
+//   s   symbol: a capital letter, then at most one lower-case letter
+//   n   US name with a capital first letter (Aluminum, Cesium, Sulfur)
+//   m   metal class: "Metal", "Metalloid" or "Nonmetal"
+//   Z   atomic number; en  Pauling electronegativity, null where there is none (read by nothing in the lesson)
 const ELS = [
   { s: 'H', n: 'Hydrogen', m: 'Nonmetal', Z: 1, en: 2.2 },
   { s: 'He', n: 'Helium', m: 'Nonmetal', Z: 2, en: null },

@@ -1,246 +1,26 @@
-const ENG = (function () {
+// Nomenclature engine: built once from ELS and IONS when the page loads; its 19 members, in this
+// order, are the interface that the tools and the sibling pages read. Steps and messages are both
+// HTML, with typed text escaped.
+//
+// Short names used across the engine:
+//   f    plain formula (ASCII digits, brackets, "·" before a hydrate's water): Al2(SO4)3
+//   q    signed charge, never 0             n     name; an ion's ends in " ion"
+//   t    "cation" or "anion"                k     kind: "mono", "poly", or "tm" (variable-charge metal)
+//   old  traditional name                   core  in the drill and quiz pools
+//   nc, na   cation and anion units in a formula
+//   EL, ELN  elements by symbol, by lower-case name
+//   CATS, ANS  cations and anions the engine knows (ANS also holds XAN, the converters' extra anions)
+//   FIXED  symbols of fixed-charge metals   POLYF  formulas of polyatomic ions
+//   QOK    charges a generated cation may take; COMMONQ  the common ones; ROM  Roman numerals by charge
+//   PRE    Greek count prefixes; HYD  hydrate prefixes; IDE  -ide names of nonmetals by symbol
+//   NETW, COMMON, MIXED  network solids, common names, mixed oxides, by formula
+//   ACIDROOT  acid root by anion name; ACIDF  acids not written H + anion; ACIDALT  other acid spellings
+//   CATN, ANN  name indices: [lower-case name, ion] pairs
+//   genCat  generated variable-charge cation; acidOf  an anion's acid; bare  a name without " ion"
+const ENG = (function (ELS, IONS) {
 'use strict';
-
-// Lookup tables are built without a prototype, so that a key such as "constructor"
-// or "__proto__" typed by a learner finds nothing instead of a built-in.
-function dict(o) { return Object.assign(Object.create(null), o); }
-function txt(s) { return s == null ? '' : String(s); }
-
-// ---- Notation: plain formulas to HTML, and the normaliser of typed formulas ----
-var SUBD = '₀₁₂₃₄₅₆₇₈₉';
-
-// Every run of digits becomes one subscript, so a count of 10 stays one number.
-function fHTML(f) { return txt(f).replace(/[0-9]+/g, '<sub>$&</sub>'); }
-function chgHTML(q) {
-  var m = Math.abs(q);
-  return '<sup>' + (m === 1 ? '' : m) + (q > 0 ? '+' : '−') + '</sup>';
-}
-function ionHTML(i) { return fHTML(i.f) + chgHTML(i.q); }
-
-// Typed formula to plain formula for naming: spaces out, subscripts to digits, any hydrate dot
-// to ".", and charges dropped (the charge check runs on the raw text before this).
-// \s lacks the next-line character U+0085, a line break in pasted text, so it is named too.
-function norm(s) {
-  return txt(s).replace(/[\s\u0085]+/g, '')
-    .replace(/[₀-₉]/g, function (c) { return String(SUBD.indexOf(c)); })
-    .replace(/[·•∙*]/g, '.')
-    .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-]/g, '');
-}
-
-// ---- Elements ----
-var EL = Object.create(null), ELN = Object.create(null);
-ELS.forEach(function (e) { EL[e.s] = e; ELN[e.n.toLowerCase()] = e; });
-
-// ---- Word tables ----
-var PRE = ['', 'mono', 'di', 'tri', 'tetra', 'penta', 'hexa', 'hepta', 'octa', 'nona', 'deca'];
-var IDE = dict({
-  H: 'hydride', B: 'boride', C: 'carbide', N: 'nitride', O: 'oxide', F: 'fluoride', Si: 'silicide',
-  P: 'phosphide', S: 'sulfide', Cl: 'chloride', As: 'arsenide', Se: 'selenide', Br: 'bromide',
-  Te: 'telluride', I: 'iodide'
-});
-// Elements that may form a two-element covalent compound; the first five have no -ide name.
-var NONMET = new Set(['Xe', 'Kr', 'Sb', 'Ge', 'At', 'H', 'B', 'C', 'N', 'O', 'F', 'Si', 'P', 'S', 'Cl',
-  'As', 'Se', 'Br', 'Te', 'I']);
-var NETW = dict({
-  SiC: 'silicon carbide',
-  BN: 'boron nitride',
-  AlN: 'aluminum nitride'
-});
-var COMMON = dict({
-  H2O: 'water',
-  NH3: 'ammonia',
-  CH4: 'methane',
-  H2O2: 'hydrogen peroxide',
-  N2H4: 'hydrazine',
-  PH3: 'phosphine',
-  O3: 'ozone'
-});
-// Acid root by the anion's name without " ion".
-var ACIDROOT = dict({
-  'sulfate': 'sulfuric',
-  'sulfite': 'sulfurous',
-  'phosphate': 'phosphoric',
-  'carbonate': 'carbonic',
-  'nitrate': 'nitric',
-  'nitrite': 'nitrous',
-  'chlorate': 'chloric',
-  'perchlorate': 'perchloric',
-  'chlorite': 'chlorous',
-  'hypochlorite': 'hypochlorous',
-  'bromate': 'bromic',
-  'perbromate': 'perbromic',
-  'bromite': 'bromous',
-  'hypobromite': 'hypobromous',
-  'iodate': 'iodic',
-  'periodate': 'periodic',
-  'iodite': 'iodous',
-  'hypoiodite': 'hypoiodous',
-  'acetate': 'acetic',
-  'formate': 'formic',
-  'benzoate': 'benzoic',
-  'oxalate': 'oxalic',
-  'chromate': 'chromic',
-  'dichromate': 'dichromic',
-  'permanganate': 'permanganic',
-  'borate': 'boric',
-  'silicate': 'silicic',
-  'arsenate': 'arsenic',
-  'arsenite': 'arsenous',
-  'thiosulfate': 'thiosulfuric',
-  'hydrogen phosphite': 'phosphorous',
-  'azide': 'hydrazoic',
-  'chloride': 'hydrochloric',
-  'bromide': 'hydrobromic',
-  'iodide': 'hydroiodic',
-  'fluoride': 'hydrofluoric',
-  'sulfide': 'hydrosulfuric',
-  'cyanide': 'hydrocyanic'
-});
-// Other ways of writing an acid, mapped to the form acidOf makes.
-var ACIDALT = dict({
-  HC2H3O2: 'CH3COOH',
-  CH3CO2H: 'CH3COOH',
-  HCO2H: 'HCOOH'
-});
-// Acids whose formula is not "H" + count + anion (the H is already part of the anion, or goes last).
-var ACIDF = dict({
-  'hydrogen phosphite': 'H3PO3',
-  'acetate': 'CH3COOH',
-  'formate': 'HCOOH',
-  'benzoate': 'C6H5COOH'
-});
-
-// ---- Ion lists ----
-// Anions that only the converters know; the tools never offer them.
-var XAN = [
-  { f: 'S2', q: -2, n: 'disulfide ion', t: 'anion', k: 'poly' },
-  { f: 'C', q: -4, n: 'carbide ion', t: 'anion', k: 'mono' },
-  { f: 'C2', q: -2, n: 'carbide (acetylide) ion', t: 'anion', k: 'poly' }
-];
-// The hydrogen and hydronium ions are not metal cations of a salt, so they are left out.
-var CATS = IONS.filter(function (i) { return i.t === 'cation' && i.f !== 'H' && i.f !== 'H3O'; });
-var ANS = IONS.filter(function (i) { return i.t === 'anion'; }).concat(XAN);
-
-// ---- Charges of variable-charge metals ----
-// Charges a generated cation may take; a metal without a row may take 2 and 3.
-var QOK = dict({
-  Fe: [2, 3],
-  Cu: [1, 2],
-  Mn: [2, 3, 4, 6, 7],
-  Cr: [2, 3, 6],
-  Co: [2, 3],
-  Ni: [2, 3],
-  V: [2, 3, 4, 5],
-  Ti: [2, 3, 4],
-  Pt: [2, 4],
-  Pd: [2, 4],
-  Au: [1, 3],
-  Os: [4, 8],
-  Ru: [3, 4, 8],
-  Mo: [4, 6],
-  W: [4, 6],
-  Sn: [2, 4],
-  Pb: [2, 4],
-  Hg: [2],
-  Bi: [3, 5],
-  Sb: [3, 5],
-  Tl: [1, 3],
-  Ce: [3, 4],
-  U: [4, 6],
-  Ir: [3, 4],
-  Rh: [3],
-  Re: [4, 7],
-  Nb: [5],
-  Ta: [5],
-  Zr: [4],
-  Hf: [4],
-  In: [3],
-  Ge: [2, 4],
-  Eu: [2, 3],
-  Sm: [2, 3],
-  Yb: [2, 3]
-});
-// The charges met in school; any other allowed charge is flagged as less common.
-var COMMONQ = dict({
-  Fe: [2, 3],
-  Cu: [1, 2],
-  Mn: [2, 3, 4, 7],
-  Cr: [2, 3, 6],
-  Co: [2, 3],
-  Ni: [2],
-  V: [3, 4, 5],
-  Ti: [4],
-  Pt: [2, 4],
-  Pd: [2],
-  Au: [1, 3],
-  Sn: [2, 4],
-  Pb: [2, 4],
-  Hg: [2],
-  Bi: [3]
-});
-var ROM = ['', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII'];
-var FIXED = new Set(CATS.filter(function (c) { return c.k === 'mono'; }).map(function (c) { return c.f; }));
-
-var HYD = ['', 'mono', 'di', 'tri', 'tetra', 'penta', 'hexa', 'hepta', 'octa', 'nona', 'deca'];
-var POLYF = new Set(IONS.filter(function (i) { return i.k === 'poly'; }).map(function (i) { return i.f; }));
-var MIXED = dict({
-  Fe3O4: 'iron(II,III) oxide',
-  Pb3O4: 'lead(II,IV) oxide',
-  Co3O4: 'cobalt(II,III) oxide',
-  Mn3O4: 'manganese(II,III) oxide'
-});
-
-// ---- Composition ----
-// "while (b)" rather than "b !== 0": a NaN argument then ends the loop instead of spinning.
-function gcd(a, b) {
-  while (b) { var r = a % b; a = b; b = r; }
-  return a;
-}
-
-// n units of one ion as written inside a formula.
-function unit(ion, n) {
-  var f = ion.f;
-  if (f === 'Hg2') return n === 1 ? f : '(' + f + ')' + n;  // the 2 of Hg2 is never a count
-  if (/[()]/.test(f)) return '[' + f + ']' + (n > 1 ? n : '');  // complex ions always in square brackets
-  if (n === 1) return f;
-  if (ion.k === 'poly') return '(' + f + ')' + n;
-  return f + n;
-}
-
-// Criss-cross: each charge number becomes the other ion's count, then both are reduced.
-// Whole ions are counted, so Hg2 and O2 are never split.
-function ionicFormula(cation, anion) {
-  var qc = Math.abs(cation.q), qa = Math.abs(anion.q), g = gcd(qc, qa);
-  var nc = qa / g, na = qc / g;
-  return { f: unit(cation, nc) + unit(anion, na), nc: nc, na: na };
-}
-
-function bare(name) {
-  var s = txt(name);
-  return / ion$/.test(s) ? s.slice(0, -4) : s;
-}
-
-function acidOf(anion) {
-  var b = bare(anion.n), root = ACIDROOT[b];
-  if (!root) return null;
-  var k = Math.abs(anion.q);
-  return { f: ACIDF[b] || 'H' + (k > 1 ? k : '') + anion.f, name: root + ' acid' };
-}
-
-// A variable-charge cation that the ion table does not hold, or null when that metal
-// may not take that charge.
-function genCat(symbol, charge) {
-  var e = EL[symbol];
-  if (!e || e.m !== 'Metal' || FIXED.has(symbol) || !(charge >= 1 && charge <= 8)) return null;
-  if ((QOK[symbol] || [2, 3]).indexOf(charge) < 0) return null;
-  var common = COMMONQ[symbol];
-  return {
-    f: symbol, q: charge, n: e.n.toLowerCase() + '(' + ROM[charge] + ') ion', k: 'tm',
-    gen: !common || common.indexOf(charge) < 0
-  };
-}
-
-// ---- Converters (they build the name indices last) ----
+/*@include notation.js*/
+/*@include engine/compose.js*/
 /*@include engine/to-name.js*/
 /*@include engine/to-formula.js*/
 
@@ -248,9 +28,10 @@ function genCat(symbol, charge) {
 // result and the err of a refusal are both HTML fragments (ions and formulas in sub- and superscript
 // markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text.
 return {
-  formulaToName: formulaToName, nameToFormula: nameToFormula,
-  ionicFormula: ionicFormula, unit: unit, fHTML: fHTML, ionHTML: ionHTML,
-  CATS: CATS, ANS: ANS, EL: EL, ELN: ELN, gcd: gcd, genCat: genCat, bare: bare, acidOf: acidOf,
-  PRE: PRE, IDE: IDE, NONMET: NONMET, FIXED: FIXED, QOK: QOK
+  formulaToName: toName.formulaToName, nameToFormula: toFormula.nameToFormula,
+  ionicFormula: compose.ionicFormula, unit: compose.unit, fHTML: notation.fHTML, ionHTML: notation.ionHTML,
+  CATS: compose.CATS, ANS: compose.ANS, EL: compose.EL, ELN: compose.ELN, gcd: compose.gcd,
+  genCat: compose.genCat, bare: compose.bare, acidOf: compose.acidOf,
+  PRE: compose.PRE, IDE: compose.IDE, NONMET: compose.NONMET, FIXED: compose.FIXED, QOK: compose.QOK
 };
-})();
+})(ELS, IONS);

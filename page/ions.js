@@ -1,4 +1,14 @@
 // The ions of the lesson. Row order matters: it is the order of the builder lists, and the first row that fits wins.
+// Cations first, then anions; one row per ion, fields in this order, optional ones left out when they do not apply:
+//   f     plain formula: symbols, ASCII digits, round brackets inside a complex ion (Fe(CN)6); never bracketed alone
+//   q     signed whole-number charge, never 0: positive for a cation, negative for an anion
+//   n     name in lower case, ending in " ion"; a variable-charge metal carries its Roman numeral: iron(III) ion
+//   old   optional: traditional or other name (ferric ion, bicarbonate ion); the name-to-formula index reads -ous/-ic and bi- names
+//   t     "cation" or "anion"
+//   k     kind: "mono" (one element), "tm" (a metal with more than one charge, Hg2 included), "poly" (polyatomic)
+//   core  optional, true: in the practice and quiz pools (the hydrogen and hydronium ions and the peroxide never are)
+//   fam   optional: the element a family of oxoanions is named around (read by nothing in the lesson)
+//   note  optional: one short sentence for the learner, formulas in Unicode sub- and superscripts (read by nothing in the lesson)
 const IONS = [
   { f: 'H', q: 1, n: 'hydrogen ion', old: 'proton', t: 'cation', k: 'mono', core: true, note: 'In water a bare proton never stays alone: it attaches to a water molecule and exists as the hydronium ion, H₃O⁺.' },
   { f: 'Li', q: 1, n: 'lithium ion', t: 'cation', k: 'mono', core: true },

@@ -3,6 +3,16 @@
 // steps that explain it, or with one message that says what is wrong. Steps and messages are both HTML
 // fragments, and typed text repeated in them is escaped.
 
+var toFormula = (function (notation, compose, toName) {
+'use strict';
+var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
+var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
+  NETW = compose.NETW, COMMON = compose.COMMON, MIXED = compose.MIXED, HYD = compose.HYD, CATS = compose.CATS,
+  ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, ionicFormula = compose.ionicFormula,
+  bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+// The group 16 and 17 elements whose hydrogen compounds formulaToName names without prefixes, with their H count.
+var H_ACIDIC = toName.H_ACIDIC;
+
 // Cation names, as [name, cation]: each systematic name, and after it the -ous/-ic name of a
 // variable-charge metal. Longest first, so that a longer name wins over a shorter one with which it
 // begins; names of equal length keep the ion order (the sort is stable).
@@ -132,9 +142,7 @@ function compoundOf(s) {
     }
     // The formula side names every group 16 and 17 hydrogen compound (H2Te: hydrogen telluride), also
     // where the ion table holds no such anion; read those names back the same way.
-    for (var x in H_ACIDIC) {
-      if (IDE[x] === rest && !ANS_BY_F.has(x)) return hydrogenOf({ f: x, q: -H_ACIDIC[x], n: rest + ' ion' });
-    }
+    for (var x in H_ACIDIC) if (IDE[x] === rest) return hydrogenOf({ f: x, q: -H_ACIDIC[x], n: rest + ' ion' });
   }
   for (i = 0; i < CATN.length; i++) {
     var cn = CATN[i][0];
@@ -220,3 +228,6 @@ function ideSymbol(root) {
   for (var sym in IDE) if (IDE[sym] === root) return sym;
   return null;
 }
+
+return { nameToFormula: nameToFormula, CATN: CATN, ANN: ANN };
+})(notation, compose, toName);

@@ -3,12 +3,20 @@
 // that explain it, or with one message that says what is wrong. Steps and messages are both HTML
 // fragments: ions and formulas stand in sub- and superscript markup, and typed text is escaped.
 
+var toName = (function (notation, compose) {
+'use strict';
+var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, escHTML = notation.esc;
+var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
+  COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
+  CATS = compose.CATS, ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, POLYF = compose.POLYF,
+  ionicFormula = compose.ionicFormula, bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
 // Group 16 and 17 elements whose hydrogen compounds are named without prefixes, with the number of H
 // atoms of the real compound (one for each negative charge of the anion: HCl, H2S).
-var H_ACIDIC = dict({ S: 2, Se: 2, Te: 2, F: 1, Cl: 1, Br: 1, I: 1 });
+var H_ACIDIC = Object.assign(Object.create(null), { S: 2, Se: 2, Te: 2, F: 1, Cl: 1, Br: 1, I: 1 });
 var NH4_ION = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
 var HG2_ION = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
 // The anions of ANS by formula, each list in ANS order (O2: peroxide, then superoxide).
@@ -17,14 +25,6 @@ var ANS_BY_F = (function () {
   ANS.forEach(function (a) { if (m.has(a.f)) m.get(a.f).push(a); else m.set(a.f, [a]); });
   return m;
 })();
-
-// Text taken from the input is escaped before it goes into a step or a message.
-function escHTML(s) {
-  s = String(s);
-  return !/[&<>"']/.test(s) ? s : s.replace(/[&<>"']/g, function (c) {
-    return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-  });
-}
 
 // A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
 // comparison holds and such a formula is never matched by a rounded value.
@@ -246,3 +246,8 @@ function covalentName(s, A, dA, B, dB) {
   return { name: first + ' ' + short + root, type: 'covalent', steps: steps,
     alt2: oxide && nB >= 4 ? first + ' ' + p2 + 'oxide' : null };
 }
+
+return {
+  formulaToName: formulaToName, nameCore: nameCore, parseIonic: parseIonic, countOf: countOf, H_ACIDIC: H_ACIDIC
+};
+})(notation, compose);

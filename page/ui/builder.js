@@ -1,5 +1,12 @@
 // Criss-cross builder: two ions in, diagram, formula, name and numbered steps out.
 // The formula always comes from the engine; this file only explains and draws it.
+var builder = (function (ENG, notation, dom, lists) {
+'use strict';
+var $ = dom.$, $$ = dom.$$;
+var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, EL = ENG.EL, gcd = ENG.gcd,
+  bare = ENG.bare;
+var uSub = notation.uSub, uChg = notation.uChg, sgn = notation.sgn, chg = notation.chg, esc = notation.esc;
+var useC = lists.useC, useA = lists.useA;
 
 var bC = $('#bC'), bA = $('#bA'), bCustom = $('#bCustom'), customBox = $('#customBox');
 var cS = $('#cS'), cQ = $('#cQ'), aS = $('#aS'), aQ = $('#aQ'), bOut = $('#bOut');
@@ -111,7 +118,7 @@ function showBuild() {
 }
 
 function symbolErr(box, f, bad) {
-  return box + ' symbol "' + f + '": ' + bad + ' is not an element symbol. Each symbol is a capital letter, ' +
+  return box + ' symbol "' + esc(f) + '": ' + esc(bad) + ' is not an element symbol. Each symbol is a capital letter, ' +
     'alone or with one small letter (Ca, Cl, Co).';
 }
 
@@ -138,3 +145,6 @@ bCustom.addEventListener('change', function () {
   showBuild();
 });
 showBuild();
+
+return { build: build, showBuild: showBuild, drawCross: drawCross };
+})(ENG, notation, dom, lists);

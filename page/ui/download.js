@@ -1,6 +1,10 @@
 // Download menu and the offline copy.
 // The copy is always built from __SRC__, the document as parsed before the UI touched it, so every
 // saved file has the same text and starts as the delivered page starts.
+var download = (function (dom) {
+'use strict';
+var $ = dom.$;
+
 var dlMenu = $('#dlMenu'), dlBtn = $('#dlBtn');
 
 // The button tells assistive technology whether its menu is open.
@@ -41,3 +45,6 @@ function saveOffline() {
   // The entry goes with its menu: the focus stays on the button rather than on a hidden control.
   dlBtn.focus();
 }
+
+return { saveOffline: saveOffline };
+})(dom);

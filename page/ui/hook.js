@@ -1,6 +1,15 @@
 // Test hook: the one way automated checks reach the UI's internals.
+var hook = (function (notation, lists, builder, practice, quiz, nav) {
+'use strict';
+var openTab = nav.openTab, build = builder.build, item = practice.item, QG = quiz.QG, setCur = practice.setCur;
+var sameCounts = notation.sameCounts, counts = notation.counts, normF = notation.normF;
+var useC = lists.useC, useA = lists.useA;
+
 window.QW = {
   open: openTab,
   _t: { build: build, item: item, QG: QG, sameCounts: sameCounts, counts: counts, normF: normF,
     useC: useC, useA: useA, setCur: setCur }
 };
+
+return {};
+})(notation, lists, builder, practice, quiz, nav);

@@ -1,4 +1,8 @@
 // Tabs and URL fragment.
+var nav = (function (dom, quiz) {
+'use strict';
+var $ = dom.$, $$ = dom.$$;
+
 // The open tab carries class on for the eye and aria-current for assistive technology. The tabs stay
 // plain buttons in the tab order, so the pattern of tab roles and arrow keys is not claimed.
 function openTab(t) {
@@ -9,14 +13,14 @@ function openTab(t) {
     if (on) showTab(b);
   });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
-  if (t === 'quiz' && QZ.length === 0) newQuiz();
+  if (t === 'quiz' && quiz.empty()) quiz.newQuiz();
 }
 
 // Scrolls the tab strip, and nothing else, so that the open tab is wholly in view on a narrow window.
 function showTab(b) {
-  var nav = b.parentNode, r = b.getBoundingClientRect(), n = nav.getBoundingClientRect();
-  if (r.left < n.left) nav.scrollLeft -= n.left - r.left;
-  else if (r.right > n.right) nav.scrollLeft += r.right - n.right;
+  var strip = b.parentNode, r = b.getBoundingClientRect(), n = strip.getBoundingClientRect();
+  if (r.left < n.left) strip.scrollLeft -= n.left - r.left;
+  else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
 $$('.tab').forEach(function (b) {
@@ -39,3 +43,6 @@ window.addEventListener('hashchange', fromHash);
 fromHash();
 // Also without a fragment: a reload may bring the strip back scrolled.
 if ($('.tab.on')) showTab($('.tab.on'));
+
+return { openTab: openTab, fromHash: fromHash };
+})(dom, quiz);

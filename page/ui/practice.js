@@ -1,4 +1,10 @@
 // Practice drill: name shown, formula typed, one targeted hint for a wrong answer.
+var practice = (function (ENG, notation, dom, lists) {
+'use strict';
+var $ = dom.$;
+var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
+var normF = notation.normF, counts = notation.counts;
+var coreC = lists.coreC, coreA = lists.coreA;
 
 var COV = [
   { n: 'carbon dioxide', f: 'CO2' },
@@ -38,15 +44,16 @@ var PKIND = ['ion', 'ion', 'ion', 'cov', 'acid', 'hyd'];
 var pQ = $('#pQ'), pIn = $('#pIn'), pFb = $('#pFb');
 var cur = null, pS = 0, pN = 0;
 
-function rnd(list) { return list[Math.floor(Math.random() * list.length)]; }
+// random: the source of numbers in [0, 1); the platform's own when left out.
+function rnd(list, random) { return list[Math.floor((random || Math.random)() * list.length)]; }
 
-function item() {
-  var k = rnd(PKIND);
+function item(random) {
+  var k = rnd(PKIND, random);
   if (k === 'ion') {
-    var c = rnd(coreC), a = rnd(coreA);
+    var c = rnd(coreC, random), a = rnd(coreA, random);
     return { name: bare(c.n) + ' ' + bare(a.n), f: ionicFormula(c, a).f, c: c, a: a };
   }
-  var e = rnd(k === 'cov' ? COV : k === 'acid' ? ACI : HYDR);
+  var e = rnd(k === 'cov' ? COV : k === 'acid' ? ACI : HYDR, random);
   return { name: e.n, f: e.f };
 }
 
@@ -100,7 +107,8 @@ function isMultiple(u, t) {
   return ks.every(function (k) { return cu[k] * ct[k0] === ct[k] * cu[k0]; });
 }
 
-function hint(u, t) {
+// The hint for the normalised answer u against the expected formula t of the item cur.
+function hint(u, t, cur) {
   var ionic = !!(cur.c), name = String(cur.name || '');
   if (u.toLowerCase() === t.toLowerCase()) {
     return 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).';
@@ -135,7 +143,7 @@ function checkP() {
     pS += 1;
     fb = '<p class="okt"><b>Correct:</b> ' + fHTML(cur.f) + '</p>';
   } else {
-    fb = '<p class="badt"><b>Not quite.</b> ' + hint(u, t) + ' Answer: <b>' + fHTML(cur.f) + '</b></p>';
+    fb = '<p class="badt"><b>Not quite.</b> ' + hint(u, t, cur) + ' Answer: <b>' + fHTML(cur.f) + '</b></p>';
   }
   pFb.innerHTML = fb + '<p class="muted small">Score ' + pS + ' / ' + pN + '</p>';
 }
@@ -150,3 +158,9 @@ pIn.addEventListener('keydown', function (e) {
 $('#pCheck').addEventListener('click', checkP);
 $('#pNext').addEventListener('click', nextP);
 nextP();
+
+return {
+  COV: COV, ACI: ACI, HYDR: HYDR, rnd: rnd, item: item, setCur: setCur, normP: normP, hint: hint,
+  nextP: nextP, checkP: checkP
+};
+})(ENG, notation, dom, lists);

@@ -1,5 +1,13 @@
 // Quiz: ten multiple-choice questions whose wrong options are the topic's typical errors.
 // QZ stays empty until the quiz tab first opens.
+var quiz = (function (ENG, notation, dom, lists, builder, practice) {
+'use strict';
+var $ = dom.$, $$ = dom.$$;
+var ionicFormula = ENG.ionicFormula, unit = ENG.unit, fHTML = ENG.fHTML, EL = ENG.EL, gcd = ENG.gcd,
+  bare = ENG.bare;
+var sgn = notation.sgn;
+var coreC = lists.coreC, coreA = lists.coreA;
+var build = builder.build, rnd = practice.rnd, COV = practice.COV;
 
 var QZ = [], qi = 0, sc = 0;
 var quizBody = $('#quizBody');
@@ -8,10 +16,11 @@ var quizBody = $('#quizBody');
 var QTM = coreC.filter(function (c) { return c.k === 'tm' && c.f !== 'Hg2'; });
 var QMONO = coreA.filter(function (a) { return a.k === 'mono'; });
 
-function shuf(list) {
+// random: the source of numbers in [0, 1); the platform's own when left out.
+function shuf(list, random) {
   var r = list.slice(), k, j, x;
   for (k = r.length - 1; k > 0; k--) {
-    j = Math.floor(Math.random() * (k + 1));
+    j = Math.floor((random || Math.random)() * (k + 1));
     x = r[k]; r[k] = r[j]; r[j] = x;
   }
   return r;
@@ -21,8 +30,8 @@ function addOnce(set, f) { if (set.indexOf(f) < 0) set.push(f); }
 function without(set, f) { return set.filter(function (x) { return x !== f; }); }
 
 // Right formula first, then up to three of the wrong ones, all in random order.
-function options(right, wrong) {
-  return shuf([right].concat(shuf(wrong).slice(0, 3))).map(fHTML);
+function options(right, wrong, random) {
+  return shuf([right].concat(shuf(wrong, random).slice(0, 3)), random).map(fHTML);
 }
 
 // The typical wrong formulas of one pair (here only kind "poly" counts as polyatomic).
@@ -37,41 +46,42 @@ function ionWrong(c, a) {
   return without(set, r.f);
 }
 
-function ionQuestion(c, a, wrong) {
+function ionQuestion(c, a, wrong, random) {
   var f = ionicFormula(c, a).f;
   return {
     q: 'Which is the correct formula of <b>' + bare(c.n) + ' ' + bare(a.n) + '</b>?',
-    o: options(f, wrong), a: fHTML(f), why: build(c, a).steps.join(' ')
+    o: options(f, wrong, random), a: fHTML(f), why: build(c, a).steps.join(' ')
   };
 }
 
-function qIonic() {
+// Each generator makes one question; random as for shuf.
+function qIonic(random) {
   var n, c, a, w;
   for (n = 0; n < 50; n++) {
-    c = rnd(coreC); a = rnd(coreA); w = ionWrong(c, a);
-    if (w.length >= 2) return ionQuestion(c, a, w);
+    c = rnd(coreC, random); a = rnd(coreA, random); w = ionWrong(c, a);
+    if (w.length >= 2) return ionQuestion(c, a, w, random);
   }
   // Fifty unlucky draws: pick among the pairs that do make a question, so the quiz keeps its ten.
   var ok = [];
   coreC.forEach(function (c2) { coreA.forEach(function (a2) { if (ionWrong(c2, a2).length >= 2) ok.push([c2, a2]); }); });
-  if (!ok.length) return qCov();
-  var p = rnd(ok);
-  return ionQuestion(p[0], p[1], ionWrong(p[0], p[1]));
+  if (!ok.length) return qCov(random);
+  var p = rnd(ok, random);
+  return ionQuestion(p[0], p[1], ionWrong(p[0], p[1]), random);
 }
 
-function qCharge() {
-  var c = rnd(QTM), a = rnd(QMONO), r = ionicFormula(c, a), el = EL[c.f].n.toLowerCase();
+function qCharge(random) {
+  var c = rnd(QTM, random), a = rnd(QMONO, random), r = ionicFormula(c, a), el = EL[c.f].n.toLowerCase();
   return {
     q: 'In ' + fHTML(r.f) + ', what is the charge on each ' + el + ' ion?',
-    o: shuf(['+1', '+2', '+3', '+4']),
+    o: shuf(['+1', '+2', '+3', '+4'], random),
     a: '+' + c.q,
     why: 'Total negative charge = ' + r.na + ' × (' + sgn(a.q) + ') = −' + r.na * -a.q + '; shared by ' + r.nc + ' ' + el +
       ' ion' + (r.nc > 1 ? 's' : '') + ' → +' + c.q + ' each, so the name is ' + bare(c.n) + ' ' + bare(a.n) + '.'
   };
 }
 
-function qCov() {
-  var e = rnd(COV), m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(e.f);
+function qCov(random) {
+  var e = rnd(COV, random), m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(e.f);
   var e1 = m[1], n1 = Number(m[2] || 1), e2 = m[3], n2 = Number(m[4] || 1), g = gcd(n1, n2), set = [];
   function w(s, n) { return s + (n > 1 ? n : ''); }
   addOnce(set, w(e1, n2) + w(e2, n1));
@@ -85,7 +95,7 @@ function qCov() {
   }
   return {
     q: 'What is the formula of <b>' + e.n + '</b>?',
-    o: options(e.f, set), a: fHTML(e.f),
+    o: options(e.f, set, random), a: fHTML(e.f),
     why: 'Covalent: the prefixes give the subscripts directly — ' + e.n + ' = ' + fHTML(e.f) + '. Never reduce.'
   };
 }
@@ -144,3 +154,10 @@ function answer(q, btns, i) {
 }
 
 $('#quizNew').addEventListener('click', function () { newQuiz(); });
+
+return {
+  QG: QG, newQuiz: newQuiz, shuf: shuf, ionWrong: ionWrong,
+  // True until the first quiz is made.
+  empty: function () { return QZ.length === 0; }
+};
+})(ENG, notation, dom, lists, builder, practice);

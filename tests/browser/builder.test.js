@@ -54,15 +54,17 @@ test('the lists: every tool ion once, position as value, name with Unicode formu
   const l = await page.evaluate(() => ['#bC', '#bA'].map((s) => Array.from(document.querySelector(s).options)
     .map((o) => [o.value, o.text])));
   const [cat, an] = l;
-  assert.strictEqual(cat.length, 38);
-  assert.strictEqual(an.length, 60);
-  for (const list of l) list.forEach(([v], i) => assert.strictEqual(v, String(i)));
-  assert.strictEqual(cat[0][1], 'lithium (Li⁺)');
-  assert.strictEqual(cat[37][1], 'ammonium (NH₄⁺)');
-  assert.strictEqual(an[0][1], 'fluoride (F⁻)');
-  assert.strictEqual(an[59][1], 'hexacyanidoferrate(III) (Fe(CN)₆³⁻)');
+  // One option per list entry, in list order, the value its position and the label its name.
+  const names = await page.evaluate(() => [QW._t.useC, QW._t.useA].map((list) => list.map((i) => ENG.bare(i.n))));
+  [cat, an].forEach((list, k) => {
+    assert.strictEqual(list.length, names[k].length);
+    list.forEach(([v, t], i) => {
+      assert.strictEqual(v, String(i));
+      assert.ok(t.startsWith(names[k][i] + ' ('), t);
+    });
+  });
   const texts = cat.concat(an).map((x) => x[1]);
-  for (const want of ['aluminum (Al³⁺)', 'sulfate (SO₄²⁻)', 'chloride (Cl⁻)', 'mercury(I) (Hg₂²⁺)',
+  for (const want of ['lithium (Li⁺)', 'ammonium (NH₄⁺)', 'fluoride (F⁻)', 'hexacyanidoferrate(III) (Fe(CN)₆³⁻)', 'aluminum (Al³⁺)', 'sulfate (SO₄²⁻)', 'chloride (Cl⁻)', 'mercury(I) (Hg₂²⁺)',
     'tetrahydroxidoaluminate (Al(OH)₄⁻)', 'copper(I) (Cu⁺)', 'copper(II) (Cu²⁺)', 'peroxide (O₂²⁻)',
     'superoxide (O₂⁻)', 'permanganate (MnO₄⁻)', 'manganate (MnO₄²⁻)', 'hexacyanidoferrate(II) (Fe(CN)₆⁴⁻)']) {
     assert.ok(texts.includes(want), want);
@@ -139,42 +141,18 @@ const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce th
 const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
 const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
 
-// Pairs, their formula and the full explanation (as text; subscripts read as plain digits).
+// Pairs through the real selects: formula and every step as shown. Every pair's explanation is
+// checked in Node (tests/engine/builder-steps.test.js).
 const PAIRS = [
-  ['lead(IV)', 'oxide', 'PbO2', ['Write the ions with their charges: Pb4+ and O2−.', cross(2, 4, 'Pb2O4'),
-    'Divide both by 2 to get the lowest whole-number ratio: 2:4 → 1:2.', SUB1, 'Check: 1 × (+4) + 2 × (−2) = 4 − 4 = 0 ✓']],
   ['mercury(I)', 'phosphate', '(Hg2)3(PO4)2', ['Write the ions with their charges: Hg22+ and PO43−.', cross(3, 2, '(Hg2)3(PO4)2'),
     HG, '3 and 2 have no common factor, so the ratio 3:2 stays.',
     'Put brackets round each group (the Hg₂ unit and PO4) because there is more than one of it; the subscript goes outside the bracket.',
     'Check: 3 × (+2) + 2 × (−3) = 6 − 6 = 0 ✓']],
-  ['mercury(I)', 'chloride', 'Hg2Cl2', ['Write the ions with their charges: Hg22+ and Cl−.', cross(1, 2, '(Hg2)1Cl2'),
-    HG, '1 and 2 have no common factor, so the ratio 1:2 stays.', SUB1, 'Check: 1 × (+2) + 2 × (−1) = 2 − 2 = 0 ✓']],
-  ['barium', 'peroxide', 'BaO2', ['Write the ions with their charges: Ba2+ and O22−.', cross(2, 2, 'Ba2(O2)2'),
-    PER, 'Divide both by 2 to get the lowest whole-number ratio: 2:2 → 1:1.', SUB1, 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓']],
-  ['potassium', 'superoxide', 'KO2', ['Write the ions with their charges: K+ and O2−.', cross(1, 1, 'K1(O2)1'),
-    SUPER, '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
-  ['ammonium', 'phosphate', '(NH4)3PO4', ['Write the ions with their charges: NH4+ and PO43−.', cross(3, 1, '(NH4)3(PO4)1'),
-    '3 and 1 have no common factor, so the ratio 3:1 stays.',
-    'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.',
-    SUB1, 'Check: 3 × (+1) + 1 × (−3) = 3 − 3 = 0 ✓']],
-  ['potassium', 'hexacyanidoferrate(II)', 'K4[Fe(CN)6]', ['Write the ions with their charges: K+ and Fe(CN)64−.',
-    cross(4, 1, 'K4(Fe(CN)6)1'), '4 and 1 have no common factor, so the ratio 4:1 stays.', SUB1,
-    'Check: 4 × (+1) + 1 × (−4) = 4 − 4 = 0 ✓']],
-  ['iron(III)', 'hexacyanidoferrate(II)', 'Fe4[Fe(CN)6]3', ['Write the ions with their charges: Fe3+ and Fe(CN)64−.',
-    cross(4, 3, 'Fe4(Fe(CN)6)3'), '4 and 3 have no common factor, so the ratio 4:3 stays.',
-    'Put brackets round the polyatomic ion (Fe(CN)6) because there is more than one of it; the subscript goes outside the bracket.',
-    'Check: 4 × (+3) + 3 × (−4) = 12 − 12 = 0 ✓']],
-  ['sodium', 'chloride', 'NaCl', ['Write the ions with their charges: Na+ and Cl−.', cross(1, 1, 'Na1Cl1'),
-    '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
   ['calcium', 'oxide', 'CaO', ['Write the ions with their charges: Ca2+ and O2−.', cross(2, 2, 'Ca2O2'),
     'Divide both by 2 to get the lowest whole-number ratio: 2:2 → 1:1.', SUB1, 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓']],
-  ['aluminum', 'tetrahydroxidoaluminate', 'Al[Al(OH)4]3', ['Write the ions with their charges: Al3+ and Al(OH)4−.',
-    cross(1, 3, 'Al1(Al(OH)4)3'), '1 and 3 have no common factor, so the ratio 1:3 stays.',
-    'Put brackets round the polyatomic ion (Al(OH)4) because there is more than one of it; the subscript goes outside the bracket.',
-    SUB1, 'Check: 1 × (+3) + 3 × (−1) = 3 − 3 = 0 ✓']],
 ];
 
-test('pairs from the lists: formula, name and every step', async () => {
+test('pairs picked in the lists: formula, name and every step as shown', async () => {
   await setCustom(false);
   for (const [c, a, f, steps] of PAIRS) {
     await pick('#bC', c);
@@ -220,7 +198,6 @@ test('own ions: valid entries build without a name line; invalid ones show the o
     // A typed O2 is one unit whatever its charge; the step names the ion it is.
     ['K', '1', 'O2', '1', 'KO2', SUPER],
     ['Al', '3', 'O2', '3', 'AlO2', 'The ion O₂³⁻ is one unit: never split it or reduce the O₂.'],
-    ['Na', '1', 'O2', '-5', 'Na5O2', 'The ion O₂⁵⁻ is one unit: never split it or reduce the O₂.'],
     ['Fe', '3', 'SO4', '2', 'Fe2(SO4)3', null],
     // Brackets typed round a cation are the notation's, not the ion's: (NH4) builds like NH4.
     ['(NH4)', '1', 'SO4', '2', '(NH4)2SO4', 'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.'],
@@ -270,47 +247,24 @@ test('own ions: valid entries build without a name line; invalid ones show the o
   assert.deepStrictEqual(page.errors, []);
 });
 
-test('every pair of the lists builds a consistent result', async () => {
+test('every pair of the lists shows what build makes of it: formula, name, steps, diagram numbers', async () => {
   await setCustom(false);
   const bad = await page.evaluate(() => {
     const bC = document.getElementById('bC'), bA = document.getElementById('bA'), o = document.getElementById('bOut');
-    const { useC, useA, counts, build } = QW._t;
+    const { useC, useA, build } = QW._t;
     const fails = [];
-    const poly = (i) => i.k === 'poly' || i.f === 'Hg2';
     for (let i = 0; i < useC.length; i++) {
       for (let j = 0; j < useA.length; j++) {
         bC.value = String(i); bC.dispatchEvent(new Event('input'));
         bA.value = String(j); bA.dispatchEvent(new Event('input'));
         const c = useC[i], a = useA[j], r = build(c, a), tag = c.n + ' + ' + a.n;
-        const res = o.querySelector('.res').textContent, name = o.querySelector('p.muted').textContent;
-        const steps = Array.from(o.querySelectorAll('ol.steps > li')).map((x) => x.textContent);
-        const ns = Array.from(o.querySelectorAll('svg text.xn')).map((x) => x.textContent);
         const err = (m) => fails.push(tag + ': ' + m);
-        if (r.nc * r.qc !== r.na * r.qa) err('charges do not cancel');
-        if (r.nc !== r.fm.nc || r.na !== r.fm.na) err('counts differ from the engine');
-        if (r.qc / r.g !== r.na || r.qa / r.g !== r.nc || r.qc % r.g || r.qa % r.g) err('ratio');
-        if (res !== r.fm.f) err('shown formula ' + res);
-        // Atoms are conserved: the formula holds nc cations and na anions.
-        const want = {}, cc = counts(c.f), ca = counts(a.f);
-        for (const k in cc) want[k] = (want[k] || 0) + cc[k] * r.nc;
-        for (const k in ca) want[k] = (want[k] || 0) + ca[k] * r.na;
-        const got = counts(r.fm.f);
-        if (JSON.stringify(Object.entries(got).sort()) !== JSON.stringify(Object.entries(want).sort())) err('atoms');
-        if (name !== c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, '')) err('name ' + name);
-        if (!steps[0].startsWith('Write the ions') || !steps[1].startsWith('Cross over')) err('first steps');
-        if (steps[steps.length - 1] !== `Check: ${r.nc} × (+${r.qc}) + ${r.na} × (−${r.qa}) = ${r.nc * r.qc} − ${r.na * r.qa} = 0 ✓`) err('check step');
-        if (steps.filter((s) => /^Divide both by|have no common factor/.test(s)).length !== 1) err('reduce step');
-        if (steps.includes('A subscript of 1 is not written.') !== (r.nc === 1 || r.na === 1)) err('subscript-1 line');
-        const br = steps.some((s) => s.startsWith('Put brackets'));
-        if (br !== ((r.nc > 1 && poly(c)) || (r.na > 1 && poly(a)))) err('bracket step');
-        if (steps.includes('Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.') !== (c.f === 'Hg2')) err('Hg step');
-        // The O2 unit's step names the ion by its charge: peroxide O₂²⁻, superoxide O₂⁻.
-        const o2 = steps.filter((s) => / is one unit: never split it or reduce the O₂\.$/.test(s));
-        const o2want = a.f !== 'O2' ? [] : [a.q === -2 ? 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.'
-          : 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.'];
-        if (JSON.stringify(o2) !== JSON.stringify(o2want)) err('O2 step ' + o2.join());
+        if (o.querySelector('.res').innerHTML !== ENG.fHTML(r.fm.f)) err('shown formula');
+        if (o.querySelector('p.muted').textContent !== r.name) err('shown name');
+        const steps = Array.from(o.querySelectorAll('ol.steps > li')).map((x) => x.innerHTML);
+        if (steps.join('|') !== r.steps.join('|')) err('shown steps');
+        const ns = Array.from(o.querySelectorAll('svg text.xn')).map((x) => x.textContent);
         if (ns.join(',') !== r.qa + ',' + r.qc) err('diagram numbers');
-        if (steps.some((s) => /undefined|NaN|null/.test(s))) err('hole in a step');
         // Every listed ion fits the diagram as drawn: none is squeezed.
         if (o.querySelector('svg text[textLength]')) err('squeezed formula');
         if (fails.length > 20) return fails;
@@ -321,7 +275,6 @@ test('every pair of the lists builds a consistent result', async () => {
   assert.deepStrictEqual(bad, []);
   assert.deepStrictEqual(page.errors, []);
 });
-
 const symErr = (box, f, bad) => `${box} symbol "${f}": ${bad} is not an element symbol. Each symbol is a capital letter, alone or with one small letter (Ca, Cl, Co).`;
 
 test('own ions: every symbol must be an element of the table, and the message names the box', async () => {

@@ -101,12 +101,11 @@ test('the counter and the normaliser never fail, whatever they are given', async
 
 test('the tools\' lists are the engine\'s own records', async () => {
   const r = await page.evaluate(() => ({
-    c: QW._t.useC.length, a: QW._t.useA.length,
-    sameC: QW._t.useC.every((x, i) => x === ENG.CATS[i]),
-    sameA: QW._t.useA.every((x, i) => x === ENG.ANS[i + 1]),
+    sameC: QW._t.useC.length === ENG.CATS.length && QW._t.useC.every((x, i) => x === ENG.CATS[i]),
+    inA: QW._t.useA.every((x) => ENG.ANS.includes(x)),
     left: ENG.ANS.filter((x) => QW._t.useA.indexOf(x) < 0).map((x) => x.n),
   }));
-  assert.deepStrictEqual(r, { c: 38, a: 60, sameC: true, sameA: true,
+  assert.deepStrictEqual(r, { sameC: true, inA: true,
     left: ['hydride ion', 'disulfide ion', 'carbide ion', 'carbide (acetylide) ion'] });
 });
 

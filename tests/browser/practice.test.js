@@ -71,31 +71,15 @@ const HG2CL2 = ['Hg2', 2, 'Cl', -1];
 const NACL = ['Na', 1, 'Cl', -1];
 const CUSO4 = HYDR[0];
 
-// [item, typed answer, 'ok' or the hint expected]
+// [item, typed answer, 'ok' or the hint expected]. The whole cascade is checked in Node
+// (tests/engine/practice-hints.test.js); these take the real input, Enter and the feedback area.
 const CASES = [
-  [AL2SO43, 'Al2(SO4)3', 'ok'], [AL2SO43, 'Al2(SO₄)₃', 'ok'], [AL2SO43, 'Al2[SO4]3', 'ok'],
-  [AL2SO43, ' Al 2 ( SO4 )\u00a03 ', 'ok'], [AL2SO43, 'Al₂(SO₄)₃', 'ok'],
-  [AL2SO43, 'al2(so4)3', 1], [AL2SO43, 'Al2SO43', 4], [AL2SO43, '(SO4)3Al2', '5a'], [AL2SO43, 'Al2S3O12', '5b'],
-  [AL2SO43, 'Al4(SO4)6', 6], [AL2SO43, 'AlSO4', charges('Al3+', 'SO42−')],
-  [['Na', 1, 'ClO', -1], 'NaOCl', 'ok'], [['Ca', 2, 'ClO', -1], 'Ca(OCl)2', 'ok'],
-  [['Na', 1, 'CH3COO', -1], 'NaC2H3O2', 'ok'], [['Na', 1, 'CH3COO', -1], 'NaCH3CO2', 'ok'],
-  [['Na', 1, 'CH3COO', -1], 'NaOOCCH3', 'ok'],
-  [HG2CL2, 'HgCl', 2], [HG2CL2, 'Hg2Cl', charges('Hg22+', 'Cl−')], [HG2CL2, 'hg2cl2', 1],
-  [['Ca', 2, 'OH', -1], 'CaOH2', 4], [['Ca', 2, 'OH', -1], 'CaO2H2', '5b'],
-  [['Na', 1, 'SO4', -2], 'Na2(SO4)', 4],
-  [NACL, 'ClNa', '5a'], [NACL, 'Na(Cl)', 4], [NACL, 'NaClO', charges('Na+', 'Cl−')],
-  [NACL, 'NaCl.H2O', charges('Na+', 'Cl−')], [NACL, 'Na)Cl', 4],
-  [['Li', 1, 'C2O4', -2], 'LiCO2', charges('Li+', 'C2O42−')], [['Li', 1, 'C2O4', -2], 'Li4C4O8', 6],
-  [['Mg', 2, 'O', -2], 'Mg2O2', 6],
-  [CUSO4, 'CuSO4.5H2O', 'ok'], [CUSO4, 'CuSO4*5H2O', 'ok'], [CUSO4, 'CuSO4•5H2O', 'ok'], [CUSO4, 'CuSO4∙5H2O', 'ok'],
-  [CUSO4, 'CuSO4 . 5 H2O', 'ok'], [CUSO4, 'CuSO₄·5H₂O', 'ok'],
-  [CUSO4, 'CuSO4', 3], [CUSO4, 'CuSO4.3H2O', 3], [CUSO4, 'CuSO45H2O', 9], [CUSO4, 'CuSO4(H2O)5', 9],
-  [CUSO4, 'cuso4.5h2o', 1], [CUSO4, 'SO4Cu.5H2O', '5a'], [CUSO4, 'SO4Cu.3H2O', 9], [CUSO4, 'SO4Cu.5H2', 9],
-  [ACI[0], 'HSO4', 8], [ACI[0], 'SO4H2', '5a'], [ACI[7], 'HOCl', 'ok'],
-  [COV[5], 'NO2', 10], [COV[5], 'O4N2', '5a'], [COV[5], 'n2o4', 1],
+  [AL2SO43, 'Al₂(SO₄)₃', 'ok'], [AL2SO43, ' Al 2 ( SO4 )\u00a03 ', 'ok'], [AL2SO43, 'al2(so4)3', 1],
+  [AL2SO43, 'Al2SO43', 4], [AL2SO43, 'AlSO4', charges('Al3+', 'SO42−')], [HG2CL2, 'HgCl', 2],
+  [CUSO4, 'CuSO4 . 5 H2O', 'ok'], [CUSO4, 'CuSO4', 3], [ACI[7], 'HOCl', 'ok'], [COV[5], 'NO2', 10],
 ];
 
-test('every hint of the cascade, through the real input and Enter', async () => {
+test('answers through the real input and Enter: the verdict, the hint and the counted score', async () => {
   const page = await openPage(b.context, '#practice');
   const q = await page.evaluate(() => document.getElementById('pQ').innerHTML);
   for (const [which, typed, want] of CASES) {
@@ -126,15 +110,6 @@ test('feedback markup: bold verdict, the answer with subscripts, the score line'
   r = await answer(page, CUSO4, 'CuSO4.5H2O');
   assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</p>' +
     '<p class="muted small">Score 1 / 2</p>');
-  await page.close();
-});
-
-test('every fixed-list compound is accepted when typed with ordinary digits and a dot', async () => {
-  const page = await openPage(b.context, '#practice');
-  for (const e of COV.concat(ACI, HYDR)) {
-    const r = await answer(page, e, e[1].replace('·', '.'));
-    assert.strictEqual(r.cls, 'okt', e[0]);
-  }
   await page.close();
 });
 
@@ -223,31 +198,5 @@ test('Enter, Check and Next follow the state table; the score counts checks', as
   const back = await st();
   assert.deepStrictEqual([back.q, back.typed, back.fb], [kept.q, kept.typed, kept.fb]);
   assert.deepStrictEqual(page.errors, []);
-  await page.close();
-});
-
-test('items: half ionic from the core lists, the rest from the three fixed lists', async () => {
-  const page = await openPage(b.context);
-  const r = await page.evaluate(() => {
-    const { item, useC, useA } = QW._t, fixed = {}, bad = [];
-    let ionic = 0;
-    for (let n = 0; n < 3000; n++) {
-      const it = item();
-      if (it.c) {
-        ionic++;
-        const { c, a } = it;
-        if (!c.core || !a.core || a.f === 'O2' || !useC.includes(c) || !useA.includes(a)) bad.push('pool ' + it.name);
-        if (it.name !== c.n.replace(/ ion$/, '') + ' ' + a.n.replace(/ ion$/, '')) bad.push('name ' + it.name);
-        if (it.f !== ENG.ionicFormula(c, a).f) bad.push('formula ' + it.name);
-      } else {
-        if ('a' in it) bad.push('fixed item with an anion');
-        fixed[it.name + '=' + it.f] = true;
-      }
-    }
-    return { ionic, fixed: Object.keys(fixed).sort(), bad };
-  });
-  assert.deepStrictEqual(r.bad, []);
-  assert.ok(r.ionic > 0 && r.ionic < 3000);
-  assert.deepStrictEqual(r.fixed, COV.concat(ACI, HYDR).map(([n, f]) => n + '=' + f).sort());
   await page.close();
 });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace quentor {
 namespace {
 
@@ -66,16 +69,31 @@ std::vector<std::string> splitArgs(const std::string& line) {
   return out;
 }
 
-TEST(QuoteArg, AwkwardArguments) {
-  for (const auto& c : kQuoteCases) EXPECT_EQ(quoteArg(c.arg), c.quoted) << c.what;
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.what; }
+
+class Quoting : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(Quoting, QuotesTheArgumentAsExpected) {
+  EXPECT_EQ(quoteArg(GetParam().arg), GetParam().quoted);
 }
 
-TEST(CommandLine, EveryArgumentReadsBackUnchanged) {
-  for (const auto& c : kQuoteCases) {
-    const Command cmd{"rundll32", {"url.dll,FileProtocolHandler", c.arg, "last"}};
-    EXPECT_EQ(splitArgs(commandLine(cmd)), cmd.args) << c.what;
-  }
+TEST_P(Quoting, ArgumentReadsBackUnchangedFromTheCommandLine) {
+  const Command cmd{"rundll32", {"url.dll,FileProtocolHandler", GetParam().arg, "last"}};
+  EXPECT_EQ(splitArgs(commandLine(cmd)), cmd.args);
 }
+
+// The test's name is the case's description, each run of other characters turned into one '_'.
+std::string caseName(const ::testing::TestParamInfo<QuoteCase>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) {
+    const bool word = std::isalnum(static_cast<unsigned char>(*p));
+    if (word) name += *p;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AwkwardArguments, Quoting, ::testing::ValuesIn(kQuoteCases), caseName);
 
 TEST(CommandLine, OpenerWithAPathHoldingSpaces) {
   const Command cmd{"rundll32",

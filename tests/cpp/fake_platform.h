@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,23 +9,25 @@
 
 namespace quentor {
 
-// An in-memory platform: folders and files live in maps, and every request is recorded.
+// An in-memory platform: files live in a map keyed by full path, and every request is recorded.
 class FakePlatform final : public Platform {
  public:
   std::optional<std::string> dataDir = std::string("C:\\Users\\ana\\AppData\\Local");
   std::string temp = "C:\\Temp";
-  std::set<std::string> unwritable;  // paths whose write fails (locked, no permission, disk full)
+  std::set<std::string> unwritable;  // paths whose write fails (locked, a link below the base, disk full)
+  std::set<std::string> throwing;    // paths whose write throws (out of memory)
   std::map<std::string, std::string> files;
-  std::vector<std::string> madeDirs;
-  std::vector<std::string> writes;  // every attempted write, in order
+  std::vector<std::string> writes;  // every attempted write, by full path, in order
   std::vector<Command> started;
 
   std::optional<std::string> userDataDir() override { return dataDir; }
   std::string tempDir() override { return temp; }
   char separator() const override { return '\\'; }
-  void makeDirs(const std::string& path, unsigned) override { madeDirs.push_back(path); }
-  bool writeFile(const std::string& path, std::string_view bytes, unsigned) override {
+  bool placeFile(const Location& where, std::string_view bytes, unsigned dirMode, unsigned fileMode) override {
+    const std::string path = pathOf(where, '\\');
     writes.push_back(path);
+    if (dirMode != 0755 || fileMode != 0644) return false;
+    if (throwing.count(path)) throw std::bad_alloc();
     if (unwritable.count(path)) return false;
     files[path] = std::string(bytes);
     return true;

@@ -7,81 +7,64 @@
 namespace quentor {
 namespace {
 
-const std::string kPage = "<!DOCTYPE html>\n<html lang=\"en\">…</html>";
-const std::string kHomeTarget = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\Quentor\\OVT_Quentor.html";
+const std::string kLesson = "<!DOCTYPE html>\n<html lang=\"en\">lesson…</html>";
+const std::string kCompanion = "<!DOCTYPE html>\n<html lang=\"en\">Ionarium…</html>";
+const std::string kHome = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\Quentor\\OVT_Quentor.html";
+const std::string kHomeCompanion = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\ionarium\\index.html";
+const std::string kTempTree = "C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html";
+const std::string kTempTreeCompanion = "C:\\Temp\\Orvanta\\ionarium\\index.html";
+const std::string kTemp = "C:\\Temp\\OVT_Quentor.html";
 
 struct Row {
-  const char* situation;
+  const char* situation;  // the test's name: letters only
   bool dataDirSet;
-  std::vector<std::string> unwritable;
-  std::string expectedTarget;           // the path handed to the opener
-  std::vector<std::string> expectedWrites;
-  bool pageAtTarget;                    // the page bytes are at the target afterwards
+  std::set<std::string> unwritable, throwing;
+  std::vector<std::string> writes;           // attempted, in order
+  std::optional<std::string> opened;         // the path handed to the opener, if any
+  std::map<std::string, std::string> files;  // what is written afterwards
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.situation; }
 
-class FailureTable : public ::testing::TestWithParam<Row> {};
+class Placing : public ::testing::TestWithParam<Row> {};
 
-TEST_P(FailureTable, PlacesThePageAndAlwaysStartsTheOpener) {
+TEST_P(Placing, WritesTheseFilesAndOpensOnlyTheLessonItWrote) {
   const Row& row = GetParam();
   FakePlatform p;
   if (!row.dataDirSet) p.dataDir.reset();
-  for (const auto& u : row.unwritable) p.unwritable.insert(u);
+  p.unwritable = row.unwritable;
+  p.throwing = row.throwing;
 
-  const std::string target = placeAndOpen(p, kPage);
+  const std::optional<std::string> target = placeAndOpen(p, {kLesson, kCompanion});
 
-  EXPECT_EQ(target, row.expectedTarget);
-  EXPECT_EQ(p.writes, row.expectedWrites);
+  EXPECT_EQ(target, row.opened);
+  EXPECT_EQ(p.writes, row.writes);
+  EXPECT_EQ(p.files, row.files);
+  if (!row.opened) {
+    EXPECT_TRUE(p.started.empty()) << "an opener was started on a page this run did not write";
+    return;
+  }
   ASSERT_EQ(p.started.size(), 1u);
   EXPECT_EQ(p.started[0].program, "rundll32");
-  EXPECT_EQ(p.started[0].args, (std::vector<std::string>{"url.dll,FileProtocolHandler", row.expectedTarget}));
-  if (row.pageAtTarget) {
-    EXPECT_EQ(p.files.at(target), kPage);
-  } else {
-    EXPECT_EQ(p.files.count(target), 0u);
-  }
+  EXPECT_EQ(p.started[0].args, (std::vector<std::string>{"url.dll,FileProtocolHandler", *row.opened}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Launcher, FailureTable,
+    Launcher, Placing,
     ::testing::Values(
-        Row{"normal", true, {}, kHomeTarget, {kHomeTarget}, true},
-        Row{"data folder unset", false, {},
-            "C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html", {"C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html"}, true},
-        Row{"first write fails (locked, no folder, disk full)", true, {kHomeTarget},
-            "C:\\Temp\\OVT_Quentor.html", {kHomeTarget, "C:\\Temp\\OVT_Quentor.html"}, true},
-        Row{"both writes fail", true, {kHomeTarget, "C:\\Temp\\OVT_Quentor.html"},
-            "C:\\Temp\\OVT_Quentor.html", {kHomeTarget, "C:\\Temp\\OVT_Quentor.html"}, false},
-        Row{"data folder unset and its write fails", false, {"C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html"},
-            "C:\\Temp\\OVT_Quentor.html",
-            {"C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html", "C:\\Temp\\OVT_Quentor.html"}, true}),
-    [](const ::testing::TestParamInfo<Row>& info) { return "row" + std::to_string(info.index); });
-
-TEST(Launcher, CreatesTheTwoFoldersUnderTheBase) {
-  FakePlatform p;
-  placeAndOpen(p, kPage);
-  EXPECT_EQ(p.madeDirs, (std::vector<std::string>{"C:\\Users\\ana\\AppData\\Local\\Orvanta\\Quentor"}));
-}
-
-TEST(JoinPath, NeverDoublesSeparators) {
-  struct Case { std::string dir, name; char sep; std::string joined; };
-  const Case cases[] = {
-      {"C:\\Temp\\", "x.html", '\\', "C:\\Temp\\x.html"},
-      {"C:\\Temp", "x.html", '\\', "C:\\Temp\\x.html"},
-      {"C:\\Temp/", "x.html", '\\', "C:\\Temp\\x.html"},
-      {"/tmp//", "x.html", '/', "/tmp/x.html"},
-      {"/", "x.html", '/', "/x.html"},
-      {"/home/a b", "x.html", '/', "/home/a b/x.html"},
-      // Doubled or mixed separators inside the folder are cleaned too; a network path keeps its start.
-      {"C:\\Users\\\\ana\\AppData/Local", "x.html", '\\', "C:\\Users\\ana\\AppData\\Local\\x.html"},
-      {"C:/Users//ana/", "x.html", '\\', "C:\\Users\\ana\\x.html"},
-      {"\\\\server\\share\\\\home\\", "x.html", '\\', "\\\\server\\share\\home\\x.html"},
-      {"/home//a///data", "x.html", '/', "/home/a/data/x.html"},
-      {"C:\\", "x.html", '\\', "C:\\x.html"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(joinPath(c.dir, c.name, c.sep), c.joined) << c.dir;
-}
+        Row{"DataFolderSet", true, {}, {}, {kHome, kHomeCompanion}, kHome,
+            {{kHome, kLesson}, {kHomeCompanion, kCompanion}}},
+        Row{"DataFolderUnsetSoTheTemporaryFolderIsTheBase", false, {}, {}, {kTempTree, kTempTreeCompanion}, kTempTree,
+            {{kTempTree, kLesson}, {kTempTreeCompanion, kCompanion}}},
+        Row{"LessonWriteFailsSoItGoesStraightIntoTheTemporaryFolderWithoutCompanion", true, {kHome}, {},
+            {kHome, kTemp}, kTemp, {{kTemp, kLesson}}},
+        Row{"BothLessonWritesFailSoNothingIsOpened", true, {kHome, kTemp}, {}, {kHome, kTemp}, std::nullopt, {}},
+        Row{"DataFolderUnsetAndItsWriteFails", false, {kTempTree}, {}, {kTempTree, kTemp}, kTemp, {{kTemp, kLesson}}},
+        Row{"CompanionWriteFailsAndTheLessonIsOpenedAllTheSame", true, {kHomeCompanion}, {},
+            {kHome, kHomeCompanion}, kHome, {{kHome, kLesson}}},
+        Row{"CompanionWriteThrowsAndTheLessonIsOpenedAllTheSame", true, {}, {kHomeCompanion},
+            {kHome, kHomeCompanion}, kHome, {{kHome, kLesson}}}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.situation); });
 
 }  // namespace
 }  // namespace quentor

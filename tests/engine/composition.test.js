@@ -9,7 +9,7 @@ const plain = (o) => JSON.parse(JSON.stringify(o));
 // The ion of the table (or an extra anion) with this formula and charge.
 const ion = (f, q) => IONS.concat(ENG.ANS).find((i) => i.f === f && i.q === q);
 
-test('gcd by remainders', () => {
+test('gcd gives the greatest common divisor, and a itself when b is 0', () => {
   for (const [a, b, g] of [[6, 4, 2], [3, 2, 1], [4, 4, 4], [12, 18, 6], [5, 0, 5], [1, 7, 1]]) {
     assert.strictEqual(ENG.gcd(a, b), g, `gcd(${a}, ${b})`);
   }

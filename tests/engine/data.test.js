@@ -1,10 +1,10 @@
 'use strict';
-// The element and ion tables, row by row, and the shape of their records.
+// The element table row by row; the ion table by its rules, and its fixed rows looked up by formula and charge.
 const test = require('node:test');
 const assert = require('node:assert');
 const { loadEngine } = require('./lib');
 
-const { ELS, IONS } = loadEngine();
+const { ELS, IONS, ENG } = loadEngine();
 const plain = (o) => JSON.parse(JSON.stringify(o));  // records of the page's realm, compared by value and key order
 
 // Symbol, name, class (M metal, Md metalloid, N nonmetal), electronegativity (- for none), by atomic number.
@@ -49,7 +49,8 @@ test('element classes: 62 metals, 6 metalloids, 18 nonmetals; symbols and names 
   }
 });
 
-// f, q, n, old ('' for none), core (1/0), fam (when it has one), in table order.
+// The ion rows the lesson fixes: f, q, n, old ('' for none), core (1/0), fam (when it has one), in table order.
+// Looked up by formula and charge, so a further row that keeps the rules changes nothing here.
 const ROWS = [
   ['H', 1, 'hydrogen ion', 'proton', 1],
   ['Li', 1, 'lithium ion', '', 1],
@@ -152,13 +153,16 @@ const ROWS = [
   ['Al(OH)4', -1, 'tetrahydroxidoaluminate ion', 'aluminate', 0],
   ['Fe(CN)6', -4, 'hexacyanidoferrate(II) ion', 'ferrocyanide', 0],
   ['Fe(CN)6', -3, 'hexacyanidoferrate(III) ion', 'ferricyanide', 0],];
-// Rows (1-based, inclusive) of the five groups: t and k are the same within a group.
+// Rows of ROWS above (1-based, inclusive) in each of the five groups: t and k are the same within a group.
 const GROUPS = [[1, 17, 'cation', 'mono'], [18, 38, 'cation', 'tm'], [39, 40, 'cation', 'poly'],
   [41, 50, 'anion', 'mono'], [51, 101, 'anion', 'poly']];
 const NOTE_ROWS = [1, 7, 13, 14, 34, 39, 54, 55, 58, 59, 73, 77, 81, 90, 91, 92, 93, 99];
 
-test('the ion table holds every row as given, keys in order, optional fields only where they apply', () => {
-  assert.strictEqual(IONS.length, 101);
+const key = (i) => i.f + ' ' + i.q;
+const byKey = (f, q) => IONS.filter((i) => i.f === f && i.q === q);
+
+test('the ion table holds every fixed row as given, keys in order, optional fields only where they apply', () => {
+  let last = -1;
   ROWS.forEach(([f, q, n, old, core, fam], i) => {
     const [, , t, k] = GROUPS.find(([a, b]) => i + 1 >= a && i + 1 <= b);
     const want = { f, q, n };
@@ -166,27 +170,63 @@ test('the ion table holds every row as given, keys in order, optional fields onl
     Object.assign(want, { t, k });
     if (core) want.core = true;
     if (fam) want.fam = fam;
-    const got = plain(IONS[i]);
+    const found = byKey(f, q);
+    assert.strictEqual(found.length, 1, `${f} ${q}: one row`);
+    const got = plain(found[0]);
     if (NOTE_ROWS.includes(i + 1)) {
-      assert.strictEqual(typeof got.note, 'string', `row ${i + 1} has a note`);
+      assert.strictEqual(typeof got.note, 'string', `${n} has a note`);
       want.note = got.note;  // the wording is free; its place is not
     }
-    assert.strictEqual(JSON.stringify(got), JSON.stringify(want), `row ${i + 1}`);
+    assert.strictEqual(JSON.stringify(got), JSON.stringify(want), n);
+    // The fixed rows keep their order: it is the order of the builder's lists.
+    const at = IONS.indexOf(found[0]);
+    assert.ok(at > last, `${n} after the row before it`);
+    last = at;
   });
 });
 
-test('ion names are unique and end in " ion"; charges are whole and signed by kind', () => {
-  assert.strictEqual(new Set(IONS.map((i) => i.n)).size, 101);
+test('every ion row keeps the rules: unique formula and charge, names, charge sign and kind, fields', () => {
+  assert.strictEqual(new Set(IONS.map(key)).size, IONS.length, 'formula and charge identify a row');
+  assert.strictEqual(new Set(IONS.map((i) => i.n)).size, IONS.length, 'names are unique');
+  const FIELDS = ['f', 'q', 'n', 'old', 't', 'k', 'core', 'fam', 'note'];
+  const EL = Object.fromEntries(ELS.map((e) => [e.s, e]));
+  let anions = false;
   for (const i of IONS) {
     assert.match(i.n, /^[a-z][a-z ()IV]* ion$/, i.n);
     assert.ok(Number.isInteger(i.q) && i.q !== 0 && Math.abs(i.q) <= 4, i.n);
+    assert.ok(i.t === 'cation' || i.t === 'anion', i.n);
     assert.strictEqual(i.q > 0, i.t === 'cation', i.n);
+    // Cations first, then anions.
+    if (i.t === 'anion') anions = true; else assert.ok(!anions, i.n + ' stands among the anions');
+    assert.match(i.f, /^[A-Z][A-Za-z0-9()]*$/, i.n);
+    const keys = Object.keys(i);
+    assert.deepStrictEqual(keys, FIELDS.filter((k) => keys.includes(k)), i.n + ': fields in order');
+    for (const k of ['old', 'fam', 'note']) if (k in i) assert.ok(typeof i[k] === 'string' && i[k] !== '', i.n + ' ' + k);
+    if ('core' in i) assert.strictEqual(i.core, true, i.n);
+    if (i.k === 'mono') assert.ok(EL[i.f], i.n + ': one element');
+    else if (i.k === 'tm') assert.ok(EL[i.f] && EL[i.f].m === 'Metal' || i.f === 'Hg2', i.n + ': a metal');
+    else assert.strictEqual(i.k, 'poly', i.n);
+    if (i.k === 'tm') assert.match(i.n, /\([IV]+\) ion$/, i.n + ': Roman numeral');
   }
+});
+
+test('every cation with every anion balances and names back to its formula', () => {
+  const bad = [];
+  for (const c of ENG.CATS) {
+    for (const a of IONS.filter((i) => i.t === 'anion')) {
+      const r = ENG.ionicFormula(c, a), name = ENG.bare(c.n) + ' ' + ENG.bare(a.n);
+      if (r.nc * c.q + r.na * a.q !== 0) bad.push(name + ': charges');
+      const back = ENG.nameToFormula(name);
+      if (!back || back.f !== r.f) bad.push(name + ': name reads as ' + (back && (back.f || back.err)));
+      if (bad.length > 10) break;
+    }
+  }
+  assert.deepStrictEqual(bad, []);
 });
 
 test('the notes are short sentences that write formulas with Unicode subscripts', () => {
   for (const r of NOTE_ROWS) {
-    const note = IONS[r - 1].note;
+    const note = byKey(ROWS[r - 1][0], ROWS[r - 1][1])[0].note;
     assert.ok(note.length > 20 && note.length < 200, `row ${r}`);
     assert.match(note, /^[A-Z].*\.$/, `row ${r}`);
     assert.doesNotMatch(note, /[A-Za-z)][0-9]/, `row ${r}: plain digits in a formula`);

@@ -171,11 +171,27 @@ test('seeded fuzz: nothing throws, every answer is null, a message of the conver
   assert.strictEqual(JSON.stringify([ENG.CATS, ENG.ANS, ENG.PRE, ENG.IDE, [...ENG.NONMET], [...ENG.FIXED], ENG.QOK]), before);
 });
 
-test('the same input always gives an equal answer', () => {
-  const rand = rng(SEED + 1), base = seeds();
-  for (let i = 0; i < 500; i++) {
-    const s = base[Math.floor(rand() * base.length)];
-    assert.deepStrictEqual(ENG.formulaToName(s), ENG.formulaToName(s), s);
-    assert.deepStrictEqual(ENG.nameToFormula(s), ENG.nameToFormula(s), s);
+test('an answer depends on the input alone: not on earlier inputs, nor on changes to earlier answers', () => {
+  // A fresh engine answers each input first; this one has answered the whole fuzz run, and every
+  // answer it gives here is changed by the caller before the next, in a shuffled order.
+  const fresh = loadEngine().ENG, rand = rng(SEED + 1), base = seeds().concat(makeInputs().slice(0, 500));
+  for (let i = base.length - 1; i > 0; i--) {
+    const j = Math.floor(rand() * (i + 1));
+    [base[i], base[j]] = [base[j], base[i]];
+  }
+  const spoil = (r) => {
+    if (!r || r.err !== undefined) return;
+    if (r.steps) r.steps.push('changed'), r.steps[0] = 'changed';
+    if ('name' in r) r.name += ' changed';
+    if ('f' in r) r.f += '9';
+  };
+  for (const s of base.slice(0, 1500)) {
+    const want = [JSON.stringify(fresh.formulaToName(s)), JSON.stringify(fresh.nameToFormula(s))];
+    for (let k = 0; k < 2; k++) {
+      const a = ENG.formulaToName(s), b = ENG.nameToFormula(s);
+      assert.deepStrictEqual([JSON.stringify(a), JSON.stringify(b)], want, s);
+      spoil(a);
+      spoil(b);
+    }
   }
 });

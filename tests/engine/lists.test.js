@@ -2,34 +2,38 @@
 // The lookups, lists and word tables the engine derives at load, and the records they share.
 const test = require('node:test');
 const assert = require('node:assert');
-const { loadEngineScope } = require('./lib');
+const { loadEngine, loadEngineParts } = require('./lib');
 
-const { ELS, IONS, ENG, scope } = loadEngineScope();
+const { ELS, IONS, ENG } = loadEngine();
+// The engine's inner tables, from its compose module (a separate load of the same sources).
+const { IONS: IONS2, compose } = loadEngineParts();
+const scope = (name) => compose[name];
 const plain = (o) => JSON.parse(JSON.stringify(o));
 const entries = (o) => Object.keys(o).map((k) => [k, plain(o[k])]);
 
 test('CATS and ANS hold the table rows themselves, in table order, then the three extra anions', () => {
-  assert.strictEqual(ENG.CATS.length, 38);
-  ENG.CATS.forEach((c, i) => assert.strictEqual(c, IONS[i + 1], `cation ${i}`));  // rows 2 to 39
-  assert.strictEqual(ENG.ANS.length, 64);
-  ENG.ANS.slice(0, 61).forEach((a, i) => assert.strictEqual(a, IONS[i + 40], `anion ${i}`));  // rows 41 to 101
+  // Every cation row but the hydrogen and hydronium ions, every anion row: the same records.
+  const cats = IONS.filter((i) => i.t === 'cation' && i.f !== 'H' && i.f !== 'H3O');
+  const ans = IONS.filter((i) => i.t === 'anion');
+  assert.deepStrictEqual(ENG.CATS.map((c) => cats.indexOf(c)), cats.map((c, k) => k));
+  assert.deepStrictEqual(ENG.ANS.slice(0, ans.length).map((a) => ans.indexOf(a)), ans.map((a, k) => k));
   const XAN = scope('XAN');
-  ENG.ANS.slice(61).forEach((a, i) => assert.strictEqual(a, XAN[i]));
+  compose.ANS.slice(-XAN.length).forEach((a, k) => assert.strictEqual(a, XAN[k]));
+  assert.strictEqual(ENG.ANS.length, ans.length + XAN.length);
   assert.deepStrictEqual(plain(XAN), [
     { f: 'S2', q: -2, n: 'disulfide ion', t: 'anion', k: 'poly' },
     { f: 'C', q: -4, n: 'carbide ion', t: 'anion', k: 'mono' },
     { f: 'C2', q: -2, n: 'carbide (acetylide) ion', t: 'anion', k: 'poly' },
   ]);
   assert.ok(!ENG.CATS.some((c) => c.f === 'H' || c.f === 'H3O'));
+  assert.ok(compose.CATS.every((c) => IONS2.includes(c)));
 });
 
-test('FIXED holds the 16 fixed-charge metals; POLYF the 50 polyatomic formulas of the table', () => {
+test('FIXED holds the 16 fixed-charge metals; POLYF the formulas of the polyatomic rows, each once', () => {
   assert.deepStrictEqual([...ENG.FIXED],
     ['Li', 'Na', 'K', 'Rb', 'Cs', 'Ag', 'Be', 'Mg', 'Ca', 'Sr', 'Ba', 'Zn', 'Cd', 'Al', 'Ga', 'Sc']);
   const POLYF = scope('POLYF');
-  assert.strictEqual(POLYF.size, 50);
-  const want = new Set([IONS[38], IONS[39], ...IONS.slice(50)].map((i) => i.f));
-  assert.deepStrictEqual([...POLYF], [...want]);
+  assert.deepStrictEqual([...POLYF], [...new Set(IONS.filter((i) => i.k === 'poly').map((i) => i.f))]);
   for (const f of ['NH4', 'H3O', 'O2', 'MnO4', 'Fe(CN)6', 'Al(OH)4']) assert.ok(POLYF.has(f), f);
   for (const f of ['Hg2', 'S2', 'C2', 'Cl']) assert.ok(!POLYF.has(f), f);
 });
@@ -92,8 +96,21 @@ test('lookups by names of built-in object members find nothing', () => {
   }
 });
 
-test('the interface hands out the engine\'s own tables, not copies', () => {
-  for (const t of ['CATS', 'ANS', 'EL', 'ELN', 'PRE', 'IDE', 'NONMET', 'FIXED', 'QOK']) {
-    assert.strictEqual(ENG[t], scope(t), t);
-  }
+test('the interface hands out the engine\'s own tables, not copies: a change to one reaches the engine', () => {
+  // A fresh engine of its own, since the tables are changed here.
+  const { ENG: eng } = loadEngine();
+  assert.strictEqual(eng.genCat('Fe', 6), null);
+  eng.QOK.Fe.push(6);
+  assert.strictEqual(eng.genCat('Fe', 6).n, 'iron(VI) ion');
+  eng.FIXED.add('Co');
+  assert.strictEqual(eng.genCat('Co', 2), null);
+  eng.EL.Co = { ...eng.EL.Co, m: 'Nonmetal' };
+  assert.strictEqual(eng.genCat('Co', 3), null);
+  eng.PRE[5] = 'quinque';
+  eng.IDE.Cl = 'chloridum';
+  assert.strictEqual(eng.formulaToName('PCl5').name, 'phosphorus quinquechloridum');
+  eng.NONMET.delete('Br');
+  assert.notStrictEqual(eng.formulaToName('IBr').name, 'iodine bromide');
+  eng.ELN.eisen = eng.ELN.iron;
+  assert.strictEqual(eng.nameToFormula('eisen(iii) oxide').f, 'Fe2O3');
 });

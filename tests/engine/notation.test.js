@@ -2,11 +2,13 @@
 // Renderers and normalisers of plain formulas: the engine's HTML ones and the UI's plain-text ones.
 const test = require('node:test');
 const assert = require('node:assert');
-const { loadEngineScope, loadNotation } = require('./lib');
+const { loadEngine, loadModule } = require('./lib');
 
-const { ENG, scope } = loadEngineScope();
-const chgHTML = scope('chgHTML'), norm = scope('norm');
-const { ENG: ENG2, ui } = loadNotation();
+// The notation module, as both scripts include it; the engine hands out its fHTML and ionHTML.
+const { ENG } = loadEngine();
+const ui = loadModule('notation.js');
+const { chgHTML, norm } = ui;
+const lists = loadModule('ui/lists.js', { ENG });
 const plain = (o) => JSON.parse(JSON.stringify(o));
 
 test('fHTML makes each run of digits one subscript and copies everything else', () => {
@@ -76,20 +78,22 @@ test('norm and normF: the same first three steps, then charges out or square bra
   }
 });
 
-test('the tools\' lists are the engine\'s records: 38 and 60 offered, 23 and 30 core', () => {
-  assert.strictEqual(ui.useC.length, 38);
-  ui.useC.forEach((c, i) => assert.strictEqual(c, ENG2.CATS[i]));
-  assert.strictEqual(ui.useA.length, 60);
-  ui.useA.forEach((a, i) => assert.strictEqual(a, ENG2.ANS[i + 1]));  // rows 42 to 101
-  assert.strictEqual(ui.useA[0].n, 'fluoride ion');
-  assert.strictEqual(ui.useA[59].n, 'hexacyanidoferrate(III) ion');
-  const label = (i) => i.f + (i.q > 0 ? '+' : '') + i.q;
-  assert.deepStrictEqual(plain(ui.coreC.map(label)), ['Li+1', 'Na+1', 'K+1', 'Ag+1', 'Mg+2', 'Ca+2', 'Ba+2', 'Zn+2',
-    'Al+3', 'Cu+1', 'Cu+2', 'Fe+2', 'Fe+3', 'Co+2', 'Ni+2', 'Mn+2', 'Cr+3', 'Sn+2', 'Sn+4', 'Pb+2', 'Hg+2', 'Hg2+2',
-    'NH4+1']);
-  assert.deepStrictEqual(plain(ui.coreA.map(label)), ['F-1', 'Cl-1', 'Br-1', 'I-1', 'O-2', 'S-2', 'N-3', 'OH-1',
-    'CN-1', 'SCN-1', 'CH3COO-1', 'C2O4-2', 'CO3-2', 'HCO3-1', 'NO3-1', 'NO2-1', 'SO4-2', 'HSO4-1', 'SO3-2', 'S2O3-2',
-    'PO4-3', 'HPO4-2', 'H2PO4-1', 'ClO4-1', 'ClO3-1', 'ClO2-1', 'ClO-1', 'MnO4-1', 'CrO4-2', 'Cr2O7-2']);
-  for (const c of ui.coreC) assert.ok(ui.useC.includes(c));
-  for (const a of ui.coreA) assert.ok(ui.useA.includes(a));
+test('the tools\' lists are the engine\'s records, filtered by their rules', () => {
+  // The builder offers every cation the engine knows, and every anion but the hydride and the
+  // converters' extra anions; same records, same order.
+  assert.deepStrictEqual(lists.useC.map((c) => ENG.CATS.indexOf(c)), ENG.CATS.map((c, k) => k));
+  const offered = ENG.ANS.filter((a) => !['H', 'S2', 'C', 'C2'].includes(a.f));
+  assert.deepStrictEqual(lists.useA.map((a) => offered.indexOf(a)), offered.map((a, k) => k));
+  assert.ok(!lists.useA.some((a) => a.n === 'hydride ion' || a.n === 'disulfide ion' || /carbide/.test(a.n)));
+  // The pools: the core rows of the offered lists, in their order; the peroxide never.
+  assert.deepStrictEqual(lists.coreC, lists.useC.filter((c) => c.core));
+  assert.deepStrictEqual(lists.coreA, lists.useA.filter((a) => a.core && a.f !== 'O2'));
+  lists.coreC.forEach((c) => assert.ok(lists.useC.includes(c)));
+  lists.coreA.forEach((a) => assert.ok(lists.useA.includes(a)));
+  // A few rows by key: in the pools, and out of them.
+  const inPool = (list, f, q) => list.some((i) => i.f === f && i.q === q);
+  for (const [f, q] of [['Hg2', 2], ['NH4', 1], ['Fe', 3], ['Cu', 1]]) assert.ok(inPool(lists.coreC, f, q), f);
+  for (const [f, q] of [['SO4', -2], ['Cr2O7', -2], ['CH3COO', -1], ['N', -3]]) assert.ok(inPool(lists.coreA, f, q), f);
+  for (const [f, q] of [['Rb', 1], ['Co', 3]]) assert.ok(!inPool(lists.coreC, f, q), f);
+  for (const [f, q] of [['O2', -2], ['O2', -1], ['Fe(CN)6', -4]]) assert.ok(!inPool(lists.coreA, f, q), f);
 });

@@ -2,9 +2,7 @@
 // Name to formula: normalisation, the tests in their order, the name indices, every step and message text.
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('fs');
-const vm = require('vm');
-const { loadEngine, firstScript, PAGE } = require('./lib');
+const { loadEngine, loadEngineParts } = require('./lib');
 
 const { ENG } = loadEngine();
 const toFormula = ENG.nameToFormula;
@@ -15,14 +13,10 @@ const multiErr = (m) => `${m} can form more than one ion — include the charge 
 const fixedErr = (w, fixed) => `${w} has only one common charge, so no Roman numeral is used: write "${fixed}".`;
 const HYDRATE_ERR = 'Hydrate names apply to ionic compounds.';
 
-// The engine's private name indices, read from a copy of the first script whose interface also hands them out.
+// The engine's name indices, from its name-to-formula module.
 function nameIndices() {
-  const src = firstScript(fs.readFileSync(PAGE, 'utf8'));
-  const at = src.lastIndexOf('\nreturn {');
-  assert.ok(at > 0, 'the engine has an interface object');
-  const patched = src.slice(0, at) + '\nreturn { __idx: [CATN, ANN],' + src.slice(at + '\nreturn {'.length);
-  const eng = vm.runInContext(patched + '\n;ENG', vm.createContext({}));
-  return plain(eng.__idx.map((pairs) => pairs.map(([n, ion]) => [n, ion.f, ion.q])));
+  const { toFormula: m } = loadEngineParts();
+  return plain([m.CATN, m.ANN].map((pairs) => pairs.map(([n, ion]) => [n, ion.f, ion.q])));
 }
 
 test('name indices: CATN longest first, equal lengths in ion order; ANN in anion order with the bi- names', () => {

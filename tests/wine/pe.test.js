@@ -1,12 +1,13 @@
 'use strict';
 // Reads the cross-built quentor.exe as a file: a windowed program that needs no DLL beyond those
-// every Windows has, carrying the assembled page byte for byte.
+// every Windows has, carrying both assembled pages byte for byte.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 
 const exe = fs.readFileSync(process.env.QUENTOR_EXE);
 const page = fs.readFileSync(process.env.QUENTOR_PAGE);
+const companion = fs.readFileSync(process.env.QUENTOR_IONARIUM);
 
 // DLLs that ship with every supported Windows (msvcrt.dll is the system's own C runtime).
 const SYSTEM_DLLS = new Set(['kernel32.dll', 'user32.dll', 'advapi32.dll', 'shell32.dll', 'msvcrt.dll', 'ntdll.dll']);
@@ -54,6 +55,7 @@ test('imports only system DLLs', () => {
   assert.equal(pe.delayImportRva, 0, 'has delay-loaded imports');
 });
 
-test('carries the assembled page byte for byte', () => {
-  assert.ok(exe.indexOf(page) >= 0);
+test('carries the lesson and the Ionarium page byte for byte', () => {
+  assert.ok(exe.indexOf(page) >= 0, 'the lesson is missing');
+  assert.ok(exe.indexOf(companion) >= 0, 'the Ionarium page is missing');
 });

@@ -1,10 +1,75 @@
-// Tabs and URL fragment.
-function openTab(t) {
-  Array.prototype.forEach.call(document.querySelectorAll('.tab'), function (b) {
-    b.classList.toggle('on', b.getAttribute('data-tab') === t);
-  });
-  Array.prototype.forEach.call(document.querySelectorAll('.pane'), function (p) { p.hidden = p.id !== 'pane-' + t; });
-}
-Array.prototype.forEach.call(document.querySelectorAll('.tab'), function (b) {
-  b.addEventListener('click', function () { openTab(b.getAttribute('data-tab')); });
+// Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, and #convert=<query> for a shared
+// converter link. The tabs follow the tab pattern: arrows, Home and End move between them.
+var nav = (function (dom, convert) {
+'use strict';
+var $$ = dom.$$;
+
+var tabs = $$('.tab');
+tabs.forEach(function (b) {
+  var t = b.getAttribute('data-tab');
+  b.id = 'tab-' + t;
+  b.setAttribute('role', 'tab');
+  b.setAttribute('aria-controls', 'pane-' + t);
 });
+$$('.pane').forEach(function (p) {
+  p.setAttribute('role', 'tabpanel');
+  p.setAttribute('aria-labelledby', 'tab-' + p.id.replace(/^pane-/, ''));
+  p.tabIndex = 0;
+});
+
+// Shows that tab's pane and marks its button; the fragment, scroll position and focus stay.
+function open(t) {
+  tabs.forEach(function (b) {
+    var on = b.getAttribute('data-tab') === t;
+    b.classList.toggle('on', on);
+    b.setAttribute('aria-selected', on ? 'true' : 'false');
+    b.tabIndex = on ? 0 : -1;
+  });
+  $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
+}
+
+function choose(b) {
+  var t = b.getAttribute('data-tab');
+  open(t);
+  history.replaceState(null, '', '#' + t);
+  window.scrollTo(window.scrollX, 0);
+}
+
+var KEYS = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+tabs.forEach(function (b, i) {
+  b.addEventListener('click', function () { choose(b); });
+  b.addEventListener('keydown', function (e) {
+    var j = e.key === 'Home' ? 0 : e.key === 'End' ? tabs.length - 1
+      : KEYS[e.key] ? (i + KEYS[e.key] + tabs.length) % tabs.length : -1;
+    if (j < 0) return;
+    e.preventDefault();
+    tabs[j].focus();
+    choose(tabs[j]);
+  });
+});
+
+function decode(s) {
+  try { return decodeURIComponent(s); } catch (e) { return null; }
+}
+
+// Opens what the fragment names: a tab, or the converter with a query. Anything else, an undecodable
+// escape included, leaves the page as it is. The pane is found by id, never by a selector built from
+// the fragment.
+function fromHash() {
+  var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
+  var t = decode(at < 0 ? h : h.slice(0, at));
+  if (t === 'convert' && at >= 0) {
+    var q = decode(h.slice(at + 1));
+    open('convert');
+    if (q !== null) convert.show(q);
+  } else if (t && at < 0 && document.getElementById('pane-' + t)) {
+    open(t);
+  }
+}
+
+open('ions');
+window.addEventListener('hashchange', fromHash);
+fromHash();
+
+return { open: open };
+})(dom, convert);

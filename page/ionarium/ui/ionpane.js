@@ -1,0 +1,56 @@
+// Ion table pane: the grouped tables, drawn once, and the search that hides the rows it does not match.
+var ionPane = (function (dom, notation, catalog, ENG) {
+'use strict';
+var $ = dom.$, $$ = dom.$$, esc = notation.esc;
+
+var SECS = catalog.build();
+var ROWS = [];
+
+function rowHTML(r, cation) {
+  var i = ROWS.length, ion = r.ion;
+  ROWS.push(r);
+  return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(ion.n) + '</td>' +
+    '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
+    (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
+      : '<span class="muted">—</span>') + '</td>') + '</tr>';
+}
+
+function sectionHTML(s) {
+  var cols = s.cation ? 4 : 5;
+  var h = '<section class="grp" id="grp-' + s.id + '" aria-labelledby="grpH-' + s.id + '">' +
+    '<h3 id="grpH-' + s.id + '">' + esc(s.title) + '</h3>' + (s.note ? '<p class="muted">' + esc(s.note) + '</p>' : '') +
+    '<table class="kvt ions' + (s.cation ? '' : ' an') + '"><thead><tr><th scope="col">Ion</th><th scope="col">Name</th><th scope="col">' +
+    (s.id === 'variable' ? 'Older name (-ous/-ic)' : 'Other name') + '</th><th scope="col">Charge</th>' +
+    (s.cation ? '' : '<th scope="col">Acid</th>') + '</tr></thead>';
+  s.subs.forEach(function (u) {
+    h += '<tbody>' + (u.title ? '<tr class="sub"><th scope="colgroup" colspan="' + cols + '">' + esc(u.title) + '</th></tr>' : '') +
+      u.rows.map(function (r) { return rowHTML(r, s.cation); }).join('') + '</tbody>';
+  });
+  return h + '</table></section>';
+}
+
+$('#ionTable').innerHTML = SECS.map(sectionHTML).join('');
+var trs = $$('#ionTable tr[data-i]');
+
+// Shows the rows that match the search text, hides empty groups, and says how many were found.
+function filter(text) {
+  var p = catalog.parse(text), n = 0;
+  trs.forEach(function (tr) {
+    var on = catalog.matches(ROWS[+tr.getAttribute('data-i')], p);
+    tr.hidden = !on;
+    if (on) n++;
+  });
+  $$('#ionTable tbody').forEach(function (tb) { tb.hidden = !$('tr[data-i]:not([hidden])', tb); });
+  $$('#ionTable .grp').forEach(function (g) { g.hidden = !$('tr[data-i]:not([hidden])', g); });
+  var q = String(text == null ? '' : text).trim();
+  $('#ionCount').innerHTML = !p ? ROWS.length + ' ions.'
+    : n === 0 ? '<span class="err">No ion matches “' + esc(q) + '”.</span> Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).'
+    : n + (n === 1 ? ' ion matches' : ' ions match') + ' “' + esc(q) + '”.';
+  return n;
+}
+
+$('#ionQ').addEventListener('input', function () { filter(this.value); });
+filter($('#ionQ').value);
+
+return { filter: filter };
+})(dom, notation, catalog, ENG);

@@ -1,0 +1,92 @@
+'use strict';
+// Ionarium's ion table in Chromium: derived from the data by rule, and the search as a learner types.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const { launch, openIonarium } = require('./ionarium-lib');
+
+let b, page;
+before(async () => { b = await launch(); page = await openIonarium(b.context); });
+after(async () => { await page.close(); await b.close(); });
+
+test('every ion of the data stands once, in its section, with its charge, names and acid', async () => {
+  const problems = await page.evaluate(() => {
+    const out = [];
+    const sgn = (q) => (q > 0 ? '+' : '−') + Math.abs(q);
+    const section = (i) => i.t === 'cation' ? { mono: 'fixed', tm: 'variable', poly: 'polycat' }[i.k]
+      : { mono: 'monoan', poly: 'polyan' }[i.k];
+    const rows = Array.from(document.querySelectorAll('#ionTable tr[data-i]'));
+    const all = IONS.concat(ENG.ANS.filter((a) => !IONS.includes(a)));
+    for (const ion of all) {
+      // A row is the ion when its formula cell is the engine's rendering and its name cell the data's name.
+      const mine = rows.filter((tr) => tr.cells[0].innerHTML === ENG.ionHTML(ion) && tr.cells[1].textContent === ion.n);
+      const id = `${ion.f} ${ion.q}`;
+      if (mine.length !== 1) { out.push(`${id}: ${mine.length} rows`); continue; }
+      const tr = mine[0];
+      if (tr.closest('.grp').id !== 'grp-' + section(ion)) out.push(`${id}: in ${tr.closest('.grp').id}`);
+      if (tr.cells[3].textContent !== sgn(ion.q)) out.push(`${id}: charge ${tr.cells[3].textContent}`);
+      if (tr.cells[2].textContent !== (ion.old || '')) out.push(`${id}: other name ${tr.cells[2].textContent}`);
+      const acid = ion.t === 'anion' ? ENG.acidOf(ion) : null;
+      if (ion.t === 'cation' && tr.cells.length !== 4) out.push(`${id}: an acid cell on a cation`);
+      if (acid && !(tr.cells[4].innerHTML.startsWith(ENG.fHTML(acid.f)) && tr.cells[4].textContent.endsWith(acid.name))) {
+        out.push(`${id}: acid ${tr.cells[4].textContent}`);
+      }
+      if (ion.t === 'anion' && !acid && tr.cells[4].textContent !== '—') out.push(`${id}: acid ${tr.cells[4].textContent}`);
+    }
+    if (rows.length !== all.length) out.push(`${rows.length} rows for ${all.length} ions`);
+    return out;
+  });
+  assert.deepStrictEqual(problems, []);
+  assert.match(await page.textContent('#ionCount'), /^104 ions\.$/);
+});
+
+// What the search shows: the ions of the visible rows, the visible groups, and the status line.
+async function search(text) {
+  await page.fill('#ionQ', text);
+  return page.evaluate(() => ({
+    rows: Array.from(document.querySelectorAll('#ionTable tr[data-i]')).filter((tr) => tr.offsetParent !== null)
+      .map((tr) => tr.cells[1].textContent),
+    emptyGroupsShown: Array.from(document.querySelectorAll('#ionTable tbody, #ionTable .grp'))
+      .filter((g) => g.offsetParent !== null && !g.querySelector('tr[data-i]:not([hidden])')).length,
+    status: document.getElementById('ionCount').textContent,
+    statusHTML: document.getElementById('ionCount').innerHTML,
+  }));
+}
+
+test('search filters as the learner types, by name, formula or charge, however written', async () => {
+  const cases = [
+    ['so4', ['sulfate ion']],
+    ['SO₄²⁻', ['sulfate ion']],
+    ['Fe3+', ['iron(III) ion']],
+    ['Hg₂²⁺', ['mercury(I) ion']],
+    ['sulphate', ['sulfate ion', 'hydrogen sulfate ion', 'thiosulfate ion']],
+    ['cuprous', ['copper(I) ion']],
+    ['3−', ['nitride ion', 'phosphide ion', 'phosphate ion', 'borate ion', 'arsenate ion', 'arsenite ion',
+      'hexacyanidoferrate(III) ion']],
+  ];
+  for (const [text, names] of cases) {
+    const r = await search(text);
+    assert.deepStrictEqual(r.rows.slice().sort(), names.slice().sort(), text);
+    assert.strictEqual(r.emptyGroupsShown, 0, text);
+    assert.strictEqual(r.status, `${names.length} ${names.length === 1 ? 'ion matches' : 'ions match'} “${text}”.`, text);
+  }
+  // Every ion with the charge −2, by the data.
+  const r = await search('2-');
+  assert.deepStrictEqual(r.rows.slice().sort(),
+    await page.evaluate(() => IONS.concat(ENG.ANS.filter((a) => !IONS.includes(a))).filter((i) => i.q === -2).map((i) => i.n).sort()));
+  const all = await search('');
+  assert.strictEqual(all.rows.length, 104);
+  assert.strictEqual(all.status, '104 ions.');
+});
+
+test('an empty result says so, with the typed text shown as typed', async () => {
+  for (const text of ['xyz', '<img src=x onerror="window.hit=1">', 'Fe9+']) {
+    const r = await search(text);
+    assert.deepStrictEqual(r.rows, [], text);
+    assert.strictEqual(r.emptyGroupsShown, 0, text);
+    assert.ok(r.status.startsWith(`No ion matches “${text}”.`), r.status);
+    assert.ok(!/<img/.test(r.statusHTML), r.statusHTML);
+  }
+  assert.strictEqual(await page.evaluate(() => window.hit), undefined);
+  await search('');
+  assert.deepStrictEqual(page.errors, []);
+});
