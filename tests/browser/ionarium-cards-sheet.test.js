@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch, open } = require('./ionarium-cards-lib');
+const { launch, open, URL } = require('./ionarium-cards-lib');
 const { loadSheet } = require('../engine/ionarium-cards-lib');
 
 const G = loadSheet().sheetGen;
@@ -98,6 +98,20 @@ test('printed: the sheet on its pages, the key from a new page, the sheet number
     assert.ok(!keyOnly.some((p) => /Chemical formulas and names|Write the formula/.test(p)));
     await page.setChecked('#shKeyOnly', false);
   }
+});
+
+test('the first sheet is made when its tab first shows, also when a link opens the page on it', async () => {
+  const other = await open(b.context, 'ions');
+  assert.strictEqual(await other.innerHTML('#shOut'), '');
+  await other.click('.tab[data-tab="sheet"]');
+  await other.waitForSelector('#shOut .wsheet .wsitems li');
+  assert.deepStrictEqual(other.errors, []);
+  await other.close();
+  const linked = await b.context.newPage();
+  await linked.goto(URL + '#sheet');
+  await linked.waitForSelector('#shOut .wsheet .wsitems li');
+  assert.match(await linked.inputValue('#shNo'), /^[1-9][0-9]*$/);
+  await linked.close();
 });
 
 test('printed from another tab, nothing of the worksheet comes out', async () => {

@@ -92,7 +92,15 @@ function start() {
   [shDir, shCount, shNo].forEach(function (e) { e.addEventListener('input', refresh); e.addEventListener('change', refresh); });
   $('#shNew').addEventListener('click', fresh);
   $('#shPrint').addEventListener('click', function () { window.print(); });
-  fresh();
+  // The first sheet is made when the tab first shows, not while the page loads: each item is checked
+  // against both converters, which takes a moment the other tabs should not wait for.
+  var pane = $('#pane-sheet');
+  var first = function () {
+    if (last !== null || pane.hidden || shOut.innerHTML) return;
+    fresh();
+  };
+  new MutationObserver(first).observe(pane, { attributes: true, attributeFilter: ['hidden'] });
+  first();
 }
 
 start();
