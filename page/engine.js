@@ -1,6 +1,6 @@
 // Nomenclature engine: built once from ELS and IONS when the page loads; its 19 members, in this
-// order, are the interface that the tools and the sibling pages read. Steps are HTML; messages are
-// plain text.
+// order, are the interface that the tools and the sibling pages read. Steps and messages are both
+// HTML, with typed text escaped.
 //
 // Short names used across the engine:
 //   f    plain formula (ASCII digits, brackets, "·" before a hydrate's water): Al2(SO4)3
@@ -24,6 +24,9 @@ const ENG = (function (ELS, IONS) {
 /*@include engine/to-name.js*/
 /*@include engine/to-formula.js*/
 
+// The interface. The two converters answer with a record or null and never throw; the steps of a
+// result and the err of a refusal are both HTML fragments (ions and formulas in sub- and superscript
+// markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text.
 return {
   formulaToName: toName.formulaToName, nameToFormula: toFormula.nameToFormula,
   ionicFormula: compose.ionicFormula, unit: compose.unit, fHTML: notation.fHTML, ionHTML: notation.ionHTML,

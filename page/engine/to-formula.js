@@ -1,14 +1,17 @@
 // ---- Name to formula ----
 // Reads a compound's name as a learner types it and answers with the plain formula, its kind and the
-// steps that explain it, or with one message that says what is wrong. Steps are HTML; messages plain text.
+// steps that explain it, or with one message that says what is wrong. Steps and messages are both HTML
+// fragments, and typed text repeated in them is escaped.
 
-var toFormula = (function (notation, compose) {
+var toFormula = (function (notation, compose, toName) {
 'use strict';
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
 var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
   NETW = compose.NETW, COMMON = compose.COMMON, MIXED = compose.MIXED, HYD = compose.HYD, CATS = compose.CATS,
   ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, ionicFormula = compose.ionicFormula,
   bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+// The group 16 and 17 elements whose hydrogen compounds formulaToName names without prefixes, with their H count.
+var H_ACIDIC = toName.H_ACIDIC;
 
 // Cation names, as [name, cation]: each systematic name, and after it the -ous/-ic name of a
 // variable-charge metal. Longest first, so that a longer name wins over a shorter one with which it
@@ -61,14 +64,8 @@ function nameToFormula(raw) {
     .replace(/\( /g, '(').replace(/ \)/g, ')');
   if (s === '') return null;
   if (s.indexOf('monooxide') >= 0) return { err: '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.' };
-  var f, k, m;
-  for (k = 0; k < MIXED_LC.length; k++) {
-    if (MIXED_LC[k][0] === s) {
-      f = MIXED_LC[k][1];
-      return { f: f, type: 'ionic', steps: [MIXED[f] + ' is a mixed oxide with the metal in two charge states: ' +
-        fHTML(f) + '.'] };
-    }
-  }
+  var f, k, m, mixed = mixedOxide(s);
+  if (mixed) return mixed;
   for (f in NETW) {
     if (NETW[f] === s) return { f: f, type: 'covalent', steps: [NETW[f] + ': 1 : 1 network solid → ' + fHTML(f) + '.'] };
   }
@@ -79,23 +76,47 @@ function nameToFormula(raw) {
   for (f in COMMON) {
     if (COMMON[f] === s) return { f: f, type: 'common', steps: ['"' + COMMON[f] + '" is a common name: ' + fHTML(f) + '.'] };
   }
-  var water = 0;
+  var water = 0, wd = '', prefix = '';
   for (k = 1; k <= 10; k++) {
     var suffix = ' ' + HYD[k] + 'hydrate';
     if (s.length > suffix.length && s.endsWith(suffix)) {
       water = k;
+      wd = String(k);
+      prefix = HYD[k];
       s = s.slice(0, -suffix.length);
       break;
     }
   }
-  var r = compoundOf(s);
+  // Above ten there is no Greek prefix: the number itself, as formulaToName writes it (12-hydrate).
+  // The digits are kept as text, so that a count of any length reads back exactly.
+  m = !water && /^(.+) ([1-9][0-9]*)-hydrate$/.exec(s);
+  if (m && (m[2].length > 2 || Number(m[2]) > 10)) {
+    water = 11;
+    wd = m[2];
+    prefix = wd + '-';
+    s = m[1];
+  }
+  var r = water ? mixedOxide(s) || compoundOf(s) : compoundOf(s);
   if (r.err !== undefined || water === 0) return r;
   if (r.type !== 'ionic') return { err: 'Hydrate names apply to ionic compounds.' };
-  r.f += '·' + (water > 1 ? water : '') + 'H2O';
+  r.f += '·' + (water > 1 ? wd : '') + 'H2O';
   r.steps.push(water === 1 ? '"' + HYD[1] + 'hydrate" = 1 water molecule: ·H₂O.'
-    : '"' + HYD[water] + 'hydrate" = ' + water + ' water molecules: ·' + water + 'H₂O.');
+    : '"' + prefix + 'hydrate" = ' + wd + ' water molecules: ·' + wd + 'H₂O.');
   r.type = 'hydrate';
   return r;
+}
+
+// A mixed oxide by its name, in any letter case; also read before a hydrate suffix, since the
+// formula side names Fe3O4·2H2O "iron(II,III) oxide dihydrate".
+function mixedOxide(s) {
+  for (var k = 0; k < MIXED_LC.length; k++) {
+    if (MIXED_LC[k][0] === s) {
+      var f = MIXED_LC[k][1];
+      return { f: f, type: 'ionic', steps: [MIXED[f] + ' is a mixed oxide with the metal in two charge states: ' +
+        fHTML(f) + '.'] };
+    }
+  }
+  return null;
 }
 
 // The readings of a normalised name without its hydrate suffix, in order; the first that answers decides.
@@ -117,12 +138,11 @@ function compoundOf(s) {
     for (i = 0; i < ANS.length; i++) {
       a = ANS[i];
       // Hydrogen with the hydride ion would be HH, which is the element, not a compound.
-      if (a.k === 'mono' && a.f !== 'H' && bare(a.n) === rest) {
-        var k = Math.abs(a.q), hf = 'H' + (k > 1 ? k : '') + a.f;
-        return { f: hf, type: 'covalent', steps: ['Hydrogen + ' + bare(a.n) + ' (' + ionHTML(a) +
-          ') → one H for each negative charge: ' + fHTML(hf) + '.'] };
-      }
+      if (a.k === 'mono' && a.f !== 'H' && bare(a.n) === rest) return hydrogenOf(a);
     }
+    // The formula side names every group 16 and 17 hydrogen compound (H2Te: hydrogen telluride), also
+    // where the ion table holds no such anion; read those names back the same way.
+    for (var x in H_ACIDIC) if (IDE[x] === rest) return hydrogenOf({ f: x, q: -H_ACIDIC[x], n: rest + ' ion' });
   }
   for (i = 0; i < CATN.length; i++) {
     var cn = CATN[i][0];
@@ -151,11 +171,19 @@ function compoundOf(s) {
   }
   m = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(s);
   if (m && ELN[m[1]] && FIXED.has(ELN[m[1]].s)) {
+    // The advice repeats the rest of the typed name, which may hold any text.
     var open = s.indexOf('(');
     return { err: m[1] + ' has only one common charge, so no Roman numeral is used: write "' +
-      s.slice(0, open) + s.slice(s.indexOf(')', open) + 1) + '".' };
+      escHTML(s.slice(0, open) + s.slice(s.indexOf(')', open) + 1)) + '".' };
   }
   return { err: NAME_NOT_RECOGNISED };
+}
+
+// Hydrogen with a monatomic anion: one H for each negative charge.
+function hydrogenOf(a) {
+  var k = Math.abs(a.q), hf = 'H' + (k > 1 ? k : '') + a.f;
+  return { f: hf, type: 'covalent', steps: ['Hydrogen + ' + bare(a.n) + ' (' + ionHTML(a) +
+    ') → one H for each negative charge: ' + fHTML(hf) + '.'] };
 }
 
 // cname is the cation as it stands in the first step (HTML); an is the anion's name as typed.
@@ -202,4 +230,4 @@ function ideSymbol(root) {
 }
 
 return { nameToFormula: nameToFormula, CATN: CATN, ANN: ANN };
-})(notation, compose);
+})(notation, compose, toName);

@@ -1,11 +1,11 @@
 // ---- Formula to name ----
 // Reads a formula as a learner types it and answers with the compound's name, its kind and the steps
-// that explain it, or with one message that says what is wrong. Steps are HTML; messages are plain text.
+// that explain it, or with one message that says what is wrong. Steps and messages are both HTML
+// fragments: ions and formulas stand in sub- and superscript markup, and typed text is escaped.
 
 var toName = (function (notation, compose) {
 'use strict';
-var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, uSub = notation.uSub,
-  uChg = notation.uChg, escHTML = notation.esc;
+var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, escHTML = notation.esc;
 var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
   COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
   CATS = compose.CATS, ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, POLYF = compose.POLYF,
@@ -14,8 +14,9 @@ var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONM
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 var ZERO_ERR = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
-// Group 16 and 17 elements whose hydrogen compounds are named without prefixes.
-var H_ACIDIC = new Set(['S', 'Se', 'Te', 'F', 'Cl', 'Br', 'I']);
+// Group 16 and 17 elements whose hydrogen compounds are named without prefixes, with the number of H
+// atoms of the real compound (one for each negative charge of the anion: HCl, H2S).
+var H_ACIDIC = Object.assign(Object.create(null), { S: 2, Se: 2, Te: 2, F: 1, Cl: 1, Br: 1, I: 1 });
 var NH4_ION = CATS.filter(function (c) { return c.f === 'NH4'; })[0];
 var HG2_ION = CATS.filter(function (c) { return c.f === 'Hg2'; })[0];
 // The anions of ANS by formula, each list in ANS order (O2: peroxide, then superoxide).
@@ -24,9 +25,6 @@ var ANS_BY_F = (function () {
   ANS.forEach(function (a) { if (m.has(a.f)) m.get(a.f).push(a); else m.set(a.f, [a]); });
   return m;
 })();
-
-// An ion in Unicode sub- and superscripts, for messages, which are plain text.
-function ionText(i) { return uSub(i.f) + uChg(i.q); }
 
 // A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
 // comparison holds and such a formula is never matched by a rounded value.
@@ -82,11 +80,11 @@ function nameCore(s) {
   }
   m = /^([A-Z][a-z]?)([0-9]+)$/.exec(s);
   if (m && EL[m[1]]) {
-    return { err: s + ' is the element ' + EL[m[1]].n.toLowerCase() + ' (molecules of ' + m[2] +
+    return { err: escHTML(s) + ' is the element ' + EL[m[1]].n.toLowerCase() + ' (molecules of ' + m[2] +
       ' atoms), not a compound.' };
   }
   if (/^[A-Z][a-z]?$/.test(s) && EL[s]) {
-    var e = s + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.';
+    var e = escHTML(s) + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.';
     var two = s.length === 2 ? s.charAt(0) + s.charAt(1).toUpperCase() : '';
     if (two && EL[two.charAt(0)] && EL[two.charAt(1)]) {
       e += ' For a compound of two elements, use two capital letters (e.g. ' + two + ').';
@@ -111,7 +109,7 @@ function nameCore(s) {
   if (m && FIXED.has(m[0])) {
     var only = CATS.filter(function (c) { return c.f === m[0]; })[0];
     return { err: 'The charges do not balance with the common ions in this tool. ' + EL[m[0]].n +
-      ' always forms ' + ionText(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
+      ' always forms ' + ionHTML(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
   }
   return { err: NOT_RECOGNISED };
 }
@@ -158,7 +156,10 @@ function parseIonic(s) {
     kind = 'metal'; sym = m[1]; cnt = countOf(m[2]); rest = s.slice(m[0].length);
   } else return null;
   if (rest === '') return null;
-  var cands = anionCandidates(rest), hgOdd = false;
+  // A reading whose usual formula is exactly what was typed wins over an earlier one that only fits
+  // unreduced: Cu2O2 is copper(I) peroxide, not copper(II) oxide written twice, so that the name
+  // reads back to the same formula.
+  var cands = anionCandidates(rest), hgOdd = false, first = null;
   for (var i = 0; i < cands.length; i++) {
     var a = cands[i][0], na = cands[i][1], t = Math.abs(a.q) * na, cat = null;
     if (kind === 'nh4') {
@@ -175,8 +176,11 @@ function parseIonic(s) {
       // Peroxide and superoxide pair only with the ion table's cations.
       if (!cat && a.f !== 'O2') cat = genCat(sym, q);
     }
-    if (cat) return ionicName(s, kind, sym, cnt, cat, a, na, t);
+    if (!cat) continue;
+    if (ionicFormula(cat, a).f === s) return ionicName(s, kind, sym, cnt, cat, a, na, t);
+    if (!first) first = [cat, a, na, t];
   }
+  if (first) return ionicName(s, kind, sym, cnt, first[0], first[1], first[2], first[3]);
   return hgOdd ? { err: HG1_ERR } : null;
 }
 
@@ -214,7 +218,8 @@ function covalentName(s, A, dA, B, dB) {
   var nA = countOf(dA), nB = countOf(dB);
   if (!(nA <= 10 && nB <= 10)) return { err: 'Subscripts above 10 are outside the prefix range.' };
   var elA = EL[A].n.toLowerCase(), elB = EL[B].n.toLowerCase();
-  if (A === 'H' && H_ACIDIC.has(B)) {
+  // Only the real compound's counts take this name; H2Cl or HS go on to the Greek prefixes.
+  if (A === 'H' && H_ACIDIC[B] === nA && nB === 1) {
     return { name: 'hydrogen ' + root, type: 'covalent', steps: ['Hydrogen compounds of group 16 and 17 elements' +
       ' are named without prefixes: hydrogen ' + root + '. Dissolved in water it acts as an acid.'] };
   }
@@ -243,6 +248,6 @@ function covalentName(s, A, dA, B, dB) {
 }
 
 return {
-  formulaToName: formulaToName, nameCore: nameCore, parseIonic: parseIonic, countOf: countOf, ionText: ionText
+  formulaToName: formulaToName, nameCore: nameCore, parseIonic: parseIonic, countOf: countOf, H_ACIDIC: H_ACIDIC
 };
 })(notation, compose);

@@ -2,10 +2,10 @@
 // The formula always comes from the engine; this file only explains and draws it.
 var builder = (function (ENG, notation, dom, lists) {
 'use strict';
-var $ = dom.$;
+var $ = dom.$, $$ = dom.$$;
 var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, EL = ENG.EL, gcd = ENG.gcd,
   bare = ENG.bare;
-var uSub = notation.uSub, uChg = notation.uChg, sgn = notation.sgn, chg = notation.chg;
+var uSub = notation.uSub, uChg = notation.uChg, sgn = notation.sgn, chg = notation.chg, esc = notation.esc;
 var useC = lists.useC, useA = lists.useA;
 
 var bC = $('#bC'), bA = $('#bA'), bCustom = $('#bCustom'), customBox = $('#customBox');
@@ -33,7 +33,11 @@ function build(c, a) {
   steps.push('Cross over the charge numbers (without signs): the anion\'s ' + qa +
     ' becomes the cation\'s subscript and the cation\'s ' + qc + ' becomes the anion\'s subscript → ' + crossed + '.');
   if (c.f === 'Hg2') steps.push('Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.');
-  if (a.f === 'O2') steps.push('The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.');
+  // O2 is one unit whatever its charge, but only O₂²⁻ is the peroxide ion.
+  if (a.f === 'O2') {
+    steps.push((a.q === -2 ? 'The peroxide ion O₂²⁻' : a.q === -1 ? 'The superoxide ion O₂⁻' : 'The ion O₂' + uChg(a.q)) +
+      ' is one unit: never split it or reduce the O₂.');
+  }
   if (g > 1) steps.push('Divide both by ' + g + ' to get the lowest whole-number ratio: ' + qa + ':' + qc + ' → ' + nc + ':' + na + '.');
   else steps.push(qa + ' and ' + qc + ' have no common factor, so the ratio ' + nc + ':' + na + ' stays.');
   if (nc > 1 && pc) groups.push(c.f === 'Hg2' ? 'the Hg₂ unit' : fHTML(c.f));
@@ -64,7 +68,16 @@ function drawCross(c, a, r) {
     '<path d="M0,0 L8,4 L0,8 z" fill="#1f4fd1"/></marker></defs></svg>';
 }
 
-var CUST_C = /^[A-Z][a-z]?$|^\(?[A-Z][A-Za-z0-9]*\)?$/, CUST_A = /^[A-Z][A-Za-z0-9]*$/;
+// Both ions may be typed with brackets round them, as (NH4) or (PO4).
+var CUST_C = /^[A-Z][a-z]?$|^\(?[A-Z][A-Za-z0-9]*\)?$/, CUST_A = /^\(?[A-Z][A-Za-z0-9]*\)?$/;
+
+// The first part of a typed ion that is no element symbol of the table ("A" of CA, "Xy"), or ''.
+// A symbol is a capital with the small letter after it, if any, as formulas are read everywhere.
+function notElement(f) {
+  var parts = f.match(/[A-Z][a-z]?|[a-z]+/g) || [];
+  for (var i = 0; i < parts.length; i++) if (!isEl(parts[i])) return parts[i];
+  return '';
+}
 
 // A box that holds no valid number reads as 0, which the range check then refuses.
 function numOf(el) { var v = Number(el.value); return isFinite(v) ? v : 0; }
@@ -81,15 +94,45 @@ function showBuild() {
       return;
     }
     // Past the check, the symbols hold only letters, digits and brackets, so they are safe in markup.
-    // Brackets typed round a cation, as in (NH4), belong to the formula notation, not to the ion:
-    // drop them so the ion builds like its plain form and never gets doubled brackets.
-    c = customIon(cs.replace(/^\(/, '').replace(/\)$/, ''), cq);
+    // Brackets typed round an ion, as in (NH4) or (PO4), belong to the formula notation, not to the
+    // ion: drop them so the ion builds like its plain form and never gets doubled brackets.
+    cs = cs.replace(/^\(/, '').replace(/\)$/, '');
+    as = as.replace(/^\(/, '').replace(/\)$/, '');
+    // Every symbol must be an element, so that CA or CL (caps lock) is caught, not built as an ion.
+    var badC = notElement(cs), badA = notElement(as);
+    if (badC || badA) {
+      bOut.innerHTML = '<p class="err">' + (badC ? symbolErr('Cation', cs, badC) : '') + (badC && badA ? ' ' : '') +
+        (badA ? symbolErr('Anion', as, badA) : '') + '</p>';
+      return;
+    }
+    c = customIon(cs, cq);
     a = customIon(as, aq);
   }
   var r = build(c, a);
   bOut.innerHTML = drawCross(c, a, r) + '<div class="res">' + fHTML(r.fm.f) + '</div>' +
     (custom ? '' : '<p class="muted">' + r.name + '</p>') +
     '<ol class="steps">' + r.steps.map(function (s) { return '<li>' + s + '</li>'; }).join('') + '</ol>';
+  // Every listed ion fits as drawn; only a typed one can be too long. Measuring lays the page out, so
+  // it is done for typed ions only.
+  if (custom) fitIons();
+}
+
+function symbolErr(box, f, bad) {
+  return box + ' symbol "' + esc(f) + '": ' + esc(bad) + ' is not an element symbol. Each symbol is a capital letter, ' +
+    'alone or with one small letter (Ca, Cl, Co).';
+}
+
+// Room for each formula in the diagram, in its units: the cation ends at x 110 and may reach the left
+// edge; the anion ends at x 300 and may reach back to just past the cation's charge. A formula wider
+// than its room (a long typed ion) is squeezed into it, never cut at the edge or drawn over the other.
+var XROOM = [106, 156];
+function fitIons() {
+  $$('svg text.xi', bOut).forEach(function (t, i) {
+    if (t.getComputedTextLength() > XROOM[i]) {
+      t.setAttribute('textLength', XROOM[i]);
+      t.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+    }
+  });
 }
 
 bC.innerHTML = optC;

@@ -5,17 +5,30 @@ var download = (function (dom) {
 'use strict';
 var $ = dom.$;
 
-var dlMenu = $('#dlMenu');
+var dlMenu = $('#dlMenu'), dlBtn = $('#dlBtn');
+
+// The button tells assistive technology whether its menu is open.
+function setMenu(open) {
+  dlMenu.hidden = !open;
+  dlBtn.setAttribute('aria-expanded', open ? 'true' : 'false');
+}
 
 // Stopping the click keeps it from the document's listener below, which would close the menu
 // in the same click that opened it.
-$('#dlBtn').addEventListener('click', function (e) {
+dlBtn.addEventListener('click', function (e) {
   e.stopPropagation();
-  dlMenu.hidden = !dlMenu.hidden;
+  setMenu(dlMenu.hidden);
 });
 
 // Any other click closes the menu, the click on its entry included.
-document.addEventListener('click', function () { dlMenu.hidden = true; });
+document.addEventListener('click', function () { setMenu(false); });
+
+// Escape closes the open menu and gives the focus back to its button.
+document.addEventListener('keydown', function (e) {
+  if (e.key !== 'Escape' || dlMenu.hidden) return;
+  setMenu(false);
+  dlBtn.focus();
+});
 
 $('#dlOffline').addEventListener('click', saveOffline);
 
@@ -29,6 +42,8 @@ function saveOffline() {
   document.body.appendChild(a);
   a.click();
   a.remove();
+  // The entry goes with its menu: the focus stays on the button rather than on a hidden control.
+  dlBtn.focus();
 }
 
 return { saveOffline: saveOffline };

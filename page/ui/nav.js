@@ -1,12 +1,26 @@
 // Tabs and URL fragment.
 var nav = (function (dom, quiz) {
 'use strict';
-var $$ = dom.$$;
+var $ = dom.$, $$ = dom.$$;
 
+// The open tab carries class on for the eye and aria-current for assistive technology. The tabs stay
+// plain buttons in the tab order, so the pattern of tab roles and arrow keys is not claimed.
 function openTab(t) {
-  $$('.tab').forEach(function (b) { b.classList.toggle('on', b.getAttribute('data-tab') === t); });
+  $$('.tab').forEach(function (b) {
+    var on = b.getAttribute('data-tab') === t;
+    b.classList.toggle('on', on);
+    if (on) b.setAttribute('aria-current', 'true'); else b.removeAttribute('aria-current');
+    if (on) showTab(b);
+  });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
   if (t === 'quiz' && quiz.empty()) quiz.newQuiz();
+}
+
+// Scrolls the tab strip, and nothing else, so that the open tab is wholly in view on a narrow window.
+function showTab(b) {
+  var strip = b.parentNode, r = b.getBoundingClientRect(), n = strip.getBoundingClientRect();
+  if (r.left < n.left) strip.scrollLeft -= n.left - r.left;
+  else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
 $$('.tab').forEach(function (b) {
@@ -27,6 +41,8 @@ function fromHash() {
 
 window.addEventListener('hashchange', fromHash);
 fromHash();
+// Also without a fragment: a reload may bring the strip back scrolled.
+if ($('.tab.on')) showTab($('.tab.on'));
 
 return { openTab: openTab, fromHash: fromHash };
 })(dom, quiz);

@@ -120,7 +120,8 @@ function hint(u, t, cur) {
     return 'The salt is right; check the hydrate part: the prefix gives the number of H₂O after the dot.';
   }
   if (noPar(u) === noPar(t)) {
-    return 'The atoms are right but the brackets are not: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.';
+    // Only the brackets differ; the atoms themselves may not be (CaOH2 has one O where Ca(OH)2 has two).
+    return 'The symbols and numbers are right but the brackets are not: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.';
   }
   if (sameMap(fullCounts(u), fullCounts(t))) {
     return noPar(u).length === noPar(t).length ? 'Same atoms, but write the cation first and keep each polyatomic ion together.'

@@ -124,7 +124,7 @@ function showQ(focus) {
   quizBody.innerHTML = '<p class="muted">Question ' + (qi + 1) + ' of ' + QZ.length + ' · Score ' + sc + '</p>' +
     '<h3 class="qq">' + q.q + '</h3><div class="qopts">' +
     q.o.map(function (o) { return '<button class="qo">' + o + '</button>'; }).join('') +
-    '</div><div class="qfb"></div>';
+    '</div><div class="qfb" aria-live="polite"></div>';
   var btns = $$('.qo', quizBody);
   btns.forEach(function (b, i) { b.addEventListener('click', function () { answer(q, btns, i); }); });
   if (focus && btns.length) btns[0].focus();
@@ -134,11 +134,18 @@ function answer(q, btns, i) {
   if (btns[i].disabled) return;
   var right = q.o[i] === q.a, fb = $('.qfb', quizBody);
   if (right) sc += 1;
+  // Right and wrong are marked by a sign as well as by colour, and told in words to a screen reader.
   btns.forEach(function (b, n) {
     b.disabled = true;
-    if (q.o[n] === q.a) b.classList.add('ok');
+    if (q.o[n] === q.a) {
+      b.classList.add('ok');
+      b.insertAdjacentHTML('beforeend', '<span class="qmk" aria-hidden="true">✓</span><span class="vh"> (right answer)</span>');
+    }
   });
-  if (!right) btns[i].classList.add('bad');
+  if (!right) {
+    btns[i].classList.add('bad');
+    btns[i].insertAdjacentHTML('beforeend', '<span class="qmk" aria-hidden="true">✗</span><span class="vh"> (your answer, wrong)</span>');
+  }
   fb.innerHTML = '<p class="' + (right ? 'okt' : 'badt') + '"><b>' + (right ? 'Correct.' : 'Not quite.') + '</b> ' + q.why + '</p>' +
     '<button class="btn pri">' + (qi + 1 < QZ.length ? 'Next question →' : 'See score') + '</button>';
   var next = $('button', fb);

@@ -138,6 +138,7 @@ test('the diagram draws both ions, their charges, two arrows and the crossed num
 const SUB1 = 'A subscript of 1 is not written.';
 const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
 const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.';
+const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
 const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
 
 // Pairs through the real selects: formula and every step as shown. Every pair's explanation is
@@ -181,7 +182,7 @@ test('own ions: valid entries build without a name line; invalid ones show the o
   const bad = [['al', '3', 'SO4', '2'], ['', '3', 'SO4', '2'], ['Al', '', 'SO4', '2'], ['Al', '0', 'SO4', '2'],
     ['Al', '8', 'SO4', '2'], ['Al', '2.5', 'SO4', '2'], ['Al', '-3', 'SO4', '2'], ['Al', '3', 'so4', '2'],
     ['Al', '3', '', '2'], ['Al', '3', 'SO4', ''], ['Al', '3', 'SO4', '0'], ['Al', '3', 'SO4', '-8'],
-    ['Al', '3', '(SO4)', '2'], ['Al', '3', 'SO4-', '2'], ['A l', '3', 'SO4', '2'], ['N(H)4', '1', 'Cl', '1'],
+    ['Al', '3', 'SO4-', '2'], ['Al', '3', '((SO4))', '2'], ['Al', '3', 'S(O4)', '2'], ['A l', '3', 'SO4', '2'], ['N(H)4', '1', 'Cl', '1'],
     ['((NH4))', '1', 'Cl', '1'], ['Ca2+', '2', 'O', '2'], ['<b>', '1', 'Cl', '1']];
   for (const entry of bad) {
     o = await custom(...entry);
@@ -192,9 +193,11 @@ test('own ions: valid entries build without a name line; invalid ones show the o
     // [cation, charge, anion, charge, formula, a step that must be there (or null)]
     [' Al ', '3', ' SO4 ', '-2', 'Al2(SO4)3', null],
     ['Na', '1', 'Cl', '1', 'NaCl', SUB1],
-    ['Xx', '1', 'O', '2', '(Xx)2O', 'Put brackets round the polyatomic ion (Xx) because there is more than one of it; the subscript goes outside the bracket.'],
     ['Hg2', '2', 'Cl', '1', 'Hg2Cl2', HG],
     ['Ca', '2', 'O2', '2', 'CaO2', PER],
+    // A typed O2 is one unit whatever its charge; the step names the ion it is.
+    ['K', '1', 'O2', '1', 'KO2', SUPER],
+    ['Al', '3', 'O2', '3', 'AlO2', 'The ion O₂³⁻ is one unit: never split it or reduce the O₂.'],
     ['Fe', '3', 'SO4', '2', 'Fe2(SO4)3', null],
     // Brackets typed round a cation are the notation's, not the ion's: (NH4) builds like NH4.
     ['(NH4)', '1', 'SO4', '2', '(NH4)2SO4', 'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.'],
@@ -202,6 +205,11 @@ test('own ions: valid entries build without a name line; invalid ones show the o
     ['NH4)', '1', 'Cl', '1', 'NH4Cl', null],
     ['(Hg2)', '2', 'Cl', '1', 'Hg2Cl2', HG],
     ['(Al)', '3', 'O', '2', 'Al2O3', null],
+    // The same for an anion: (PO4) builds like PO4.
+    ['Ca', '2', '(PO4)', '3', 'Ca3(PO4)2', 'Put brackets round the polyatomic ion (PO4) because there is more than one of it; the subscript goes outside the bracket.'],
+    ['Al', '3', '(SO4', '2', 'Al2(SO4)3', null],
+    ['(NH4)', '1', 'PO4)', '3', '(NH4)3PO4', null],
+    ['Na', '1', '(Cl)', '1', 'NaCl', SUB1],
   ];
   for (const [cs, cq, as, aq, f, step] of good) {
     o = await custom(cs, cq, as, aq);
@@ -257,6 +265,8 @@ test('every pair of the lists shows what build makes of it: formula, name, steps
         if (steps.join('|') !== r.steps.join('|')) err('shown steps');
         const ns = Array.from(o.querySelectorAll('svg text.xn')).map((x) => x.textContent);
         if (ns.join(',') !== r.qa + ',' + r.qc) err('diagram numbers');
+        // Every listed ion fits the diagram as drawn: none is squeezed.
+        if (o.querySelector('svg text[textLength]')) err('squeezed formula');
         if (fails.length > 20) return fails;
       }
     }
@@ -264,4 +274,52 @@ test('every pair of the lists shows what build makes of it: formula, name, steps
   });
   assert.deepStrictEqual(bad, []);
   assert.deepStrictEqual(page.errors, []);
+});
+const symErr = (box, f, bad) => `${box} symbol "${f}": ${bad} is not an element symbol. Each symbol is a capital letter, alone or with one small letter (Ca, Cl, Co).`;
+
+test('own ions: every symbol must be an element of the table, and the message names the box', async () => {
+  const cases = [
+    // [cation, charge, anion, charge, message]
+    ['CA', '2', 'Cl', '1', symErr('Cation', 'CA', 'A')],
+    ['Na', '1', 'CL', '1', symErr('Anion', 'CL', 'L')],
+    ['Xy', '1', 'O', '2', symErr('Cation', 'Xy', 'Xy')],
+    ['Xx', '1', 'O', '2', symErr('Cation', 'Xx', 'Xx')],
+    ['(Xx)', '1', 'O', '2', symErr('Cation', 'Xx', 'Xx')],
+    ['NH4', '1', 'SO4Q', '2', symErr('Anion', 'SO4Q', 'Q')],
+    ['Cabc', '1', 'O', '2', symErr('Cation', 'Cabc', 'bc')],
+    ['CA', '2', 'CL', '1', symErr('Cation', 'CA', 'A') + ' ' + symErr('Anion', 'CL', 'L')],
+    // What the general message covers keeps it: here a charge out of range as well.
+    ['CA', '0', 'Cl', '1', ERR],
+    ['Xy', '1', 'o', '2', ERR],
+  ];
+  for (const [cs, cq, as, aq, msg] of cases) {
+    const o = await custom(cs, cq, as, aq);
+    assert.strictEqual(o.html, `<p class="err">${msg}</p>`, [cs, cq, as, aq].join(' | '));
+  }
+  // Made right again, the entry builds.
+  assert.strictEqual((await custom('Ca', '2', 'Cl', '1')).formula, 'CaCl2');
+  await setCustom(false);
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('a long typed ion is squeezed into the diagram, never cut at its edge or drawn over the other ion', async () => {
+  const boxes = () => page.evaluate(() => Array.from(document.querySelectorAll('#bOut svg > text')).map((t) => {
+    const r = t.getBBox();
+    return { x0: r.x, x1: r.x + r.width, squeezed: t.hasAttribute('textLength') };
+  }));
+  for (const [cs, as, squeezed] of [
+    ['NH4NH4NH4NH4', 'C6H5COOC6H5COOC6H5COO', [true, true]],
+    ['CH3CH2CH2NH3', 'Cl', [true, false]],
+    ['Na', 'C6H5COOC6H5COO', [false, true]],
+    ['Al', 'SO4', [false, false]],
+  ]) {
+    await custom(cs, '1', as, '1');
+    const [cat, cq, an, aq] = await boxes();
+    const tag = cs + ' | ' + as;
+    assert.deepStrictEqual([cat.squeezed, an.squeezed], squeezed, tag);
+    // Inside the 420-unit-wide drawing, each formula ending before its charge, the anion starting past the cation's charge.
+    for (const bx of [cat, cq, an, aq]) assert.ok(bx.x0 >= 0 && bx.x1 <= 420, tag);
+    assert.ok(cat.x1 <= 114 && an.x1 <= 304 && an.x0 >= cq.x1, tag + ' ' + JSON.stringify([cat, cq, an]));
+  }
+  await setCustom(false);
 });

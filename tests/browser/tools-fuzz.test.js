@@ -82,6 +82,9 @@ test('typed own ions: either the error line or a full result, never an error', a
   const res = await page.evaluate(([entries, markup]) => {
     const ids = ['cS', 'cQ', 'aS', 'aQ'].map((id) => document.getElementById(id)), out = document.getElementById('bOut');
     const fails = [];
+    // The message for a symbol that is no element, for one box or for both.
+    const one = '(Cation|Anion) symbol "[A-Za-z0-9]+": [A-Za-z]+ is not an element symbol\\. Each symbol is a capital letter, alone or with one small letter \\(Ca, Cl, Co\\)\\.';
+    const symbolMsg = new RegExp('^' + one + '( ' + one + ')?$');
     let valid = 0;
     for (const e of entries) {
       ids.forEach((el, k) => { el.value = e[k]; el.dispatchEvent(new Event('input', { bubbles: true })); });
@@ -90,7 +93,8 @@ test('typed own ions: either the error line or a full result, never an error', a
       if (kids === 'svg.xs DIV.res OL.steps') {
         valid++;
         if (/undefined|NaN|null/.test(out.textContent)) fails.push('hole for ' + JSON.stringify(e));
-      } else if (out.innerHTML !== '<p class="err">Enter a symbol (capital first letter) and a charge/valency 1–7 for each.</p>') {
+      } else if (out.innerHTML !== '<p class="err">Enter a symbol (capital first letter) and a charge/valency 1–7 for each.</p>' &&
+        !(kids === 'P.err' && symbolMsg.test(out.textContent))) {
         fails.push('output for ' + JSON.stringify(e) + ': ' + kids);
       }
       if (tags.some((t) => !markup.includes(t))) fails.push('markup from ' + JSON.stringify(e) + ': ' + tags);

@@ -16,6 +16,7 @@ const ion = (list, name) => {
 const SUB1 = 'A subscript of 1 is not written.';
 const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
 const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.';
+const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
 const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
 
 // Pairs, their formula and the full explanation (as text; subscripts read as plain digits).
@@ -31,7 +32,7 @@ const PAIRS = [
   ['barium', 'peroxide', 'BaO2', ['Write the ions with their charges: Ba2+ and O22−.', cross(2, 2, 'Ba2(O2)2'),
     PER, 'Divide both by 2 to get the lowest whole-number ratio: 2:2 → 1:1.', SUB1, 'Check: 1 × (+2) + 1 × (−2) = 2 − 2 = 0 ✓']],
   ['potassium', 'superoxide', 'KO2', ['Write the ions with their charges: K+ and O2−.', cross(1, 1, 'K1(O2)1'),
-    PER, '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
+    SUPER, '1 and 1 have no common factor, so the ratio 1:1 stays.', SUB1, 'Check: 1 × (+1) + 1 × (−1) = 1 − 1 = 0 ✓']],
   ['ammonium', 'phosphate', '(NH4)3PO4', ['Write the ions with their charges: NH4+ and PO43−.', cross(3, 1, '(NH4)3(PO4)1'),
     '3 and 1 have no common factor, so the ratio 3:1 stays.',
     'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.',
@@ -74,6 +75,10 @@ test('own ions: typed ions build like list ions, brackets and special units incl
     ['Xx', 1, 'O', -2, '(Xx)2O', 'Put brackets round the polyatomic ion (Xx) because there is more than one of it; the subscript goes outside the bracket.'],
     ['Hg2', 2, 'Cl', -1, 'Hg2Cl2', HG],
     ['Ca', 2, 'O2', -2, 'CaO2', PER],
+    // A typed O2 is one unit whatever its charge; the step names the ion it is.
+    ['K', 1, 'O2', -1, 'KO2', SUPER],
+    ['Al', 3, 'O2', -3, 'AlO2', 'The ion O₂³⁻ is one unit: never split it or reduce the O₂.'],
+    ['Na', 1, 'O2', -5, 'Na5O2', 'The ion O₂⁵⁻ is one unit: never split it or reduce the O₂.'],
     ['NH4', 1, 'SO4', -2, '(NH4)2SO4', 'Put brackets round the polyatomic ion (NH4) because there is more than one of it; the subscript goes outside the bracket.'],
     ['Al', 3, 'SO4', -2, 'Al2(SO4)3', 'Check: 2 × (+3) + 3 × (−2) = 6 − 6 = 0 ✓'],
   ];
@@ -83,6 +88,9 @@ test('own ions: typed ions build like list ions, brackets and special units incl
     const steps = Array.from(r.steps, text);
     if (step) assert.ok(steps.includes(step), tag);
     assert.ok(steps.every((s) => !/\(\(|undefined|NaN/.test(s)), tag);
+    // At most one step about the O2 unit, and never the peroxide's for another charge.
+    assert.ok(steps.filter((s) => s.endsWith(' is one unit: never split it or reduce the O₂.')).length === (as === 'O2' ? 1 : 0), tag);
+    if (aq !== -2) assert.ok(!steps.includes(PER), tag);
   }
 });
 
@@ -111,7 +119,9 @@ test('every pair of the lists: charges cancel in lowest terms, atoms kept, exact
       const br = steps.some((s) => s.startsWith('Put brackets'));
       if (br !== ((r.nc > 1 && poly(c)) || (r.na > 1 && poly(a)))) err('bracket step');
       if (steps.includes(HG) !== (c.f === 'Hg2')) err('Hg step');
-      if (steps.includes(PER) !== (a.f === 'O2')) err('O2 step');
+      // The O2 unit's step names the ion by its charge: peroxide O₂²⁻, superoxide O₂⁻.
+      const o2 = steps.filter((s) => s.endsWith(' is one unit: never split it or reduce the O₂.'));
+      if (o2.join() !== (a.f !== 'O2' ? '' : a.q === -2 ? PER : SUPER)) err('O2 step ' + o2.join());
       if (steps.some((s) => /undefined|NaN|null/.test(s))) err('hole in a step');
       if (fails.length > 20) break;
     }

@@ -37,7 +37,8 @@ function seeds() {
   }
   f.push('CuSO4·5H2O', 'N2O5', 'H2SO4', 'HC2H3O2', 'Fe3O4·2H2O', 'SiC', 'H2O', 'Hg2Cl2', 'K3[Fe(CN)6]', 'CuSO4.12H2O');
   n.push('copper(II) sulfate pentahydrate', 'dinitrogen pentoxide', 'sulfuric acid', 'ferric chloride',
-    'osmium(VIII) oxide', 'iron(II,III) oxide', 'water', 'hydrogen chloride', 'monocarbon dioxide', 'sodium(I) chloride');
+    'osmium(VIII) oxide', 'iron(II,III) oxide', 'water', 'hydrogen chloride', 'monocarbon dioxide', 'sodium(I) chloride',
+    'copper(II) sulfate 12-hydrate', 'iron(II,III) oxide dihydrate');
   return f.concat(n);
 }
 
@@ -109,6 +110,12 @@ function checkSteps(steps, where) {
   }
 }
 
+// Messages are HTML like the steps: typed text may stand in them only escaped.
+function checkMessage(err, where) {
+  const text = err.replace(/<sub>[0-9]+<\/sub>|<sup>[0-9]*[+−]<\/sup>/g, '0');
+  assert.doesNotMatch(text, /[<>]|&(?!(amp|lt|gt|quot|#39);)/, where + ': ' + err.slice(0, 200));
+}
+
 function checkName(r, input) {
   const where = 'formulaToName(' + JSON.stringify(input.slice(0, 80)) + ')';
   if (r === null) return;
@@ -116,6 +123,7 @@ function checkName(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(NAME_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    checkMessage(r.err, where);
     return;
   }
   const keys = Object.keys(r);
@@ -136,11 +144,12 @@ function checkFormula(r, input) {
   if ('err' in r) {
     assert.deepStrictEqual(Object.keys(r), ['err'], where);
     assert.ok(FORMULA_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
+    checkMessage(r.err, where);
     return;
   }
   assert.deepStrictEqual(Object.keys(r), ['f', 'type', 'steps'], where);
   assert.ok(TYPES.includes(r.type), where);
-  assert.match(r.f, /^[A-Z(][A-Za-z0-9()[\]]*(·([2-9]|10)?H2O)?$/, where);
+  assert.match(r.f, /^[A-Z(][A-Za-z0-9()[\]]*(·([2-9]|[1-9][0-9]+)?H2O)?$/, where);
   checkSteps(r.steps, where);
 }
 

@@ -13,7 +13,8 @@ const HINT = {
   1: 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).',
   2: 'Mercury(I) is the Hg₂²⁺ ion: keep the Hg₂ unit and do not reduce it.',
   3: 'The salt is right; check the hydrate part: the prefix gives the number of H₂O after the dot.',
-  4: 'The atoms are right but the brackets are not: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.',
+  // True wherever it fires: CaOH2 for Ca(OH)2 has the right symbols and numbers, but not the right atoms.
+  4: 'The symbols and numbers are right but the brackets are not: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.',
   '5a': 'Same atoms, but write the cation first and keep each polyatomic ion together.',
   '5b': 'Brackets are used only round a polyatomic ion that appears more than once.',
   6: 'Right ratio but not the lowest whole numbers — reduce the subscripts.',

@@ -114,6 +114,13 @@ test('formulas: the edge cases, by formula and type', () => {
     ['copper(II) sulfate monohydrate', 'CuSO4·H2O', 'hydrate'],
     ['ferrous sulfate heptahydrate', 'FeSO4·7H2O', 'hydrate'],
     ['manganese(IV) oxide dihydrate', 'MnO2·2H2O', 'hydrate'],
+    // A mixed oxide is read before a hydrate suffix too, as formulaToName names its hydrates.
+    ['iron(II,III) oxide dihydrate', 'Fe3O4·2H2O', 'hydrate'],
+    ['Lead(II,IV) Oxide monohydrate', 'Pb3O4·H2O', 'hydrate'],
+    ['copper(II) sulfate 12-hydrate', 'CuSO4·12H2O', 'hydrate'],
+    // Tellurium has no ion in the table, but its hydrogen compound is read like the others.
+    ['hydrogen telluride', 'H2Te', 'covalent'],
+    ['hydrogen selenide', 'H2Se', 'covalent'],
   ];
   for (const [name, f, type] of cases) {
     const r = toFormula(name);
@@ -139,12 +146,12 @@ test('messages: the error cases, with their exact texts', () => {
     ['aluminum(III) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['aluminium(iii) oxide', fixedErr('aluminum', 'aluminum oxide')],
     ['sodium(i) chloride pentahydrate', fixedErr('sodium', 'sodium chloride')],
-    // Messages are plain text for the caller to show as text: typed characters stand as typed.
-    ['sodium(I) <b>x</b> & "y"', fixedErr('sodium', 'sodium <b>x</b> & "y"')],
+    // Messages are HTML like the steps: the typed rest of the name that the advice repeats is escaped.
+    ['sodium(I) <img src=x onerror=alert(1)>', fixedErr('sodium', 'sodium &lt;img src=x onerror=alert(1)&gt;')],
+    ['zinc(ii) "chloride" & \'co\'', fixedErr('zinc', 'zinc &quot;chloride&quot; &amp; &#39;co&#39;')],
     ['sodium(V) chloride', NOT_RECOGNISED],
     ['iron(IV) oxide', NOT_RECOGNISED],
     ['uranium(IV) oxide', NOT_RECOGNISED],
-    ['iron(II,III) oxide dihydrate', NOT_RECOGNISED],
     ['carbon oxide', NOT_RECOGNISED],
     ['carbon tetriodide', NOT_RECOGNISED],
     ['osmium tetroxide', NOT_RECOGNISED],

@@ -12,6 +12,7 @@ const NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO =
 const ION = 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.';
 const HG1 = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
 const ZERO = 'A subscript of 0 would mean none of that atom or ion: leave it out, or write the right count.';
+// Messages are HTML like the steps: the metal's only ion stands in sub- and superscript markup.
 const fixedErr = (Element, ion) => 'The charges do not balance with the common ions in this tool. ' + Element +
   ' always forms ' + ion + '; check the subscripts (e.g. NaCl, not NaCl₂).';
 const NOTE = 'Note: the formula is usually written ';
@@ -68,8 +69,16 @@ test('names: the edge cases, by name and type', () => {
     ['H3PO3', 'phosphorous acid', 'acid'],
     ['H2S', 'hydrosulfuric acid', 'acid'],
     ['H2Se', 'hydrogen selenide', 'covalent'],
-    ['HS', 'hydrogen sulfide', 'covalent'],
-    ['H2Cl', 'hydrogen chloride', 'covalent'],
+    ['H2Te', 'hydrogen telluride', 'covalent'],
+    // Other counts of hydrogen are no hydrogen compound of that name: they take the Greek prefixes.
+    ['HS', 'hydrogen monosulfide', 'covalent'],
+    ['H2Cl', 'dihydrogen monochloride', 'covalent'],
+    ['H7Cl', 'heptahydrogen monochloride', 'covalent'],
+    ['HCl5', 'hydrogen pentachloride', 'covalent'],
+    ['H9Br9', 'nonahydrogen nonabromide', 'covalent'],
+    ['HSe', 'hydrogen monoselenide', 'covalent'],
+    ['H3Te2', 'trihydrogen ditelluride', 'covalent'],
+    ['H2F2', 'dihydrogen difluoride', 'covalent'],
     ['H2O', 'water', 'common'],
     ['NH3', 'ammonia', 'common'],
     ['H2O2', 'hydrogen peroxide', 'common'],
@@ -130,15 +139,15 @@ test('messages: the error cases, with their exact texts', () => {
     ['C2O11', 'Subscripts above 10 are outside the prefix range.'],
     ['C99999999999999999999O2', 'Subscripts above 10 are outside the prefix range.'],
     ['SXe', 'Second element cannot be named with -ide here.'],
-    ['NaCl2', fixedErr('Sodium', 'Na⁺')],
-    ['AgO', fixedErr('Silver', 'Ag⁺')],
-    ['CaOH2', fixedErr('Calcium', 'Ca²⁺')],
-    ['Al2O', fixedErr('Aluminum', 'Al³⁺')],
+    ['NaCl2', fixedErr('Sodium', 'Na<sup>+</sup>')],
+    ['AgO', fixedErr('Silver', 'Ag<sup>+</sup>')],
+    ['CaOH2', fixedErr('Calcium', 'Ca<sup>2+</sup>')],
+    ['Al2O', fixedErr('Aluminum', 'Al<sup>3+</sup>')],
     ['MnO4', NOT_RECOGNISED],
     ['Cr2O7', NOT_RECOGNISED],
     ['nacl', NOT_RECOGNISED],
     ['Kcl', NOT_RECOGNISED],
-    ['NaCl(', fixedErr('Sodium', 'Na⁺')],
+    ['NaCl(', fixedErr('Sodium', 'Na<sup>+</sup>')],
     ['Fe2(SO4', NOT_RECOGNISED],
     ['2NaCl', NOT_RECOGNISED],
     ['constructor', NOT_RECOGNISED],
@@ -313,11 +322,15 @@ test('covalent names: prefixes, the vowel before "oxide", alt2, metalloids and t
   for (const [f, name, alt2, steps] of cases) {
     assert.deepStrictEqual(plain(toName(f)), { name, type: 'covalent', steps, alt2 }, f);
   }
-  // Hydrogen with a group 16 or 17 element: no prefixes, counts not looked at, neither alt nor alt2.
-  for (const [f, root] of [['H2Se', 'selenide'], ['HS', 'sulfide'], ['H2Cl', 'chloride'], ['H2Te', 'telluride']]) {
+  // Hydrogen with a group 16 or 17 element, in the real compound's counts only: no prefixes, neither alt nor alt2.
+  for (const [f, root] of [['H2Se', 'selenide'], ['H2Te', 'telluride']]) {
     assert.deepStrictEqual(plain(toName(f)), { name: 'hydrogen ' + root, type: 'covalent', steps: [
       `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`] }, f);
   }
+  // HS is also an ion's formula, so its Greek-prefix name comes with the ion note.
+  assert.deepStrictEqual(plain(toName('HS')), { name: 'hydrogen monosulfide', type: 'covalent', alt2: null, steps: [
+    'If you meant the polyatomic ion HS (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
+    both('hydrogen', 'sulfur'), firstOne('hydrogen'), 'Second element: mono- + sulfide.'] });
 });
 
 test('network solids, mixed oxides and common names: one step each', () => {
@@ -335,18 +348,22 @@ test('network solids, mixed oxides and common names: one step each', () => {
   }
 });
 
-test('every composed cation-anion formula is named as an ionic compound, and its name reads back to it', () => {
-  // AlN is named as the network solid it is. Some formulas belong to two ion pairs (CuO2: copper(I) superoxide or copper(II) peroxide): the name
-  // chosen must then give the same formula back, or the note must name the formula it gives.
-  const { nameToFormula, fHTML } = ENG;
+test('every composed cation-anion formula is named as an ionic compound, without a note', () => {
+  // AlN is named as the network solid it is. Some formulas belong to two ion pairs (CuO2: copper(I) superoxide or
+  // copper(II) peroxide; Cu2O2: copper(I) peroxide or copper(II) oxide unreduced): the pair whose usual formula it is wins.
   for (const c of ENG.CATS) {
     for (const a of ENG.ANS) {
       const f = ENG.ionicFormula(c, a).f, r = toName(f);
       assert.ok(r && (r.type === 'ionic' || (f === 'AlN' && r.type === 'covalent')), `${f}: ${JSON.stringify(r)}`);
-      const back = nameToFormula(r.name).f;
-      if (back !== f) assert.ok(r.steps.includes(NOTE + fHTML(back) + '.'), `${f} is named ${r.name}, which is ${back}`);
+      assert.ok(!r.steps.some((x) => x.startsWith(NOTE)), `${f} is named ${r.name} with a note`);
     }
   }
+  assert.strictEqual(toName('Cu2O2').name, 'copper(I) peroxide');
+  assert.strictEqual(toName('Hg2S2').name, 'mercury(I) disulfide');
+  assert.strictEqual(toName('Hg2(O2)2').name, 'mercury(I) superoxide');
+  // An unreduced formula that is no pair's usual formula keeps the first reading and its note.
+  assert.deepStrictEqual([toName('Ca2O2').name, toName('Ca2O2').steps.slice(-1)[0]],
+    ['calcium oxide', NOTE + 'CaO.']);
 });
 
 test('each call returns a new record, and changing it changes nothing for the next call', () => {

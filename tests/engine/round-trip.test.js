@@ -1,0 +1,88 @@
+'use strict';
+// The two converters agree: every name that formulaToName gives reads back through nameToFormula to the very
+// formula it was given, over the whole ion grid (generated cations included) with and without hydrate water,
+// and over the covalent, acid, common, network and mixed-oxide formulas.
+const test = require('node:test');
+const assert = require('node:assert');
+const { loadEngine } = require('./lib');
+
+const { ENG } = loadEngine();
+const plain = (o) => JSON.parse(JSON.stringify(o));
+
+// Water counts: each Greek prefix, the numeric forms above ten, and a count too long for a number.
+const WATERS = ['', '1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '24', '93', '123456789012345678901'];
+const hydrate = (f, w) => (w === '' ? f : f + '·' + (w === '1' ? '' : w) + 'H2O');
+
+// Checks the round trip of each formula that formulaToName names; returns how many were named.
+function roundTrip(formulas) {
+  const bad = [];
+  let named = 0;
+  for (const f of formulas) {
+    const r = ENG.formulaToName(f);
+    if (!r || r.err !== undefined) continue;
+    named += 1;
+    const back = ENG.nameToFormula(r.name);
+    if (!back || back.f !== f) bad.push(`${f} -> ${r.name} -> ${back && (back.f || back.err)}`);
+    if (bad.length > 20) break;
+  }
+  assert.deepStrictEqual(bad, []);
+  return named;
+}
+
+test('the ion grid with hydrates: every name reads back to the same formula', () => {
+  const cats = ENG.CATS.slice();
+  for (const s of Object.keys(ENG.EL)) {
+    for (let q = 1; q <= 8; q++) {
+      const g = ENG.genCat(s, q);
+      if (g && !cats.some((c) => c.f === s && c.q === q)) cats.push(g);
+    }
+  }
+  const formulas = [];
+  for (const c of cats) {
+    for (const a of ENG.ANS) {
+      const f = ENG.ionicFormula(c, a).f;
+      for (const w of WATERS) formulas.push(hydrate(f, w));
+    }
+  }
+  // Nearly all of the grid is named (peroxides of generated cations are not): the property is not vacuous.
+  assert.ok(roundTrip(formulas) > formulas.length * 0.9);
+  // The two cases that used to be refused on the way back.
+  assert.strictEqual(ENG.nameToFormula('iron(II,III) oxide tetrahydrate').f, 'Fe3O4·4H2O');
+  assert.strictEqual(ENG.nameToFormula('copper(II) sulfate 93-hydrate').f, 'CuSO4·93H2O');
+});
+
+test('covalent, acid, common, network-solid and mixed-oxide formulas read back too', () => {
+  const formulas = [];
+  const nm = [...ENG.NONMET];
+  for (const A of nm) {
+    for (const B of nm) {
+      if (A === B) continue;
+      for (let i = 1; i <= 10; i++) {
+        for (let j = 1; j <= 10; j++) formulas.push(A + (i > 1 ? i : '') + B + (j > 1 ? j : ''));
+      }
+    }
+  }
+  for (const a of ENG.ANS) { const x = ENG.acidOf(a); if (x) formulas.push(x.f); }
+  formulas.push('H2O', 'NH3', 'CH4', 'H2O2', 'N2H4', 'PH3', 'SiC', 'BN', 'AlN');
+  for (const f of ['Fe3O4', 'Pb3O4', 'Co3O4', 'Mn3O4']) for (const w of WATERS) formulas.push(hydrate(f, w));
+  assert.ok(roundTrip(formulas) > 1000);
+});
+
+test('hydrate names: Greek prefixes up to ten, the number itself above ten, and nothing else', () => {
+  const cases = [
+    ['copper(II) sulfate 12-hydrate', 'CuSO4·12H2O', '"12-hydrate" = 12 water molecules: ·12H₂O.'],
+    ['Iron(II,III) Oxide 11-hydrate', 'Fe3O4·11H2O', '"11-hydrate" = 11 water molecules: ·11H₂O.'],
+    ['iron(II,III) oxide dihydrate', 'Fe3O4·2H2O', '"dihydrate" = 2 water molecules: ·2H₂O.'],
+  ];
+  for (const [name, f, step] of cases) {
+    const r = ENG.nameToFormula(name);
+    assert.deepStrictEqual([r.f, r.type, r.steps[r.steps.length - 1]], [f, 'hydrate', step], name);
+  }
+  const NOT = 'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".';
+  // Up to ten only the prefix is read; a leading zero, a sign or a bare number is no hydrate count.
+  for (const name of ['copper(II) sulfate 5-hydrate', 'copper(II) sulfate 10-hydrate', 'copper(II) sulfate 012-hydrate',
+    'copper(II) sulfate -12-hydrate', 'copper(II) sulfate 12 hydrate', '12-hydrate']) {
+    assert.deepStrictEqual(plain(ENG.nameToFormula(name)), { err: NOT }, name);
+  }
+  assert.deepStrictEqual(plain(ENG.nameToFormula('carbon dioxide 12-hydrate')), { err: 'Hydrate names apply to ionic compounds.' });
+});
