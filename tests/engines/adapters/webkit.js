@@ -113,8 +113,11 @@ module.exports = function webkit() {
       await el(sel).click();
       return saved();
     },
+    // The window takes its new size a little after the driver answers: wait until the page sees it.
     async size(width, height) {
       await driver.manage().window().setRect({ width, height });
+      await driver.wait(async () => (await script((w) => window.innerWidth === w, width)) === true, 5000)
+        .catch(() => {});
     },
     async issues() {
       const inPage = await script(() => {

@@ -2,9 +2,8 @@
 // Ionarium's walk: every section by click and by fragment, the ion table's search, a naming-rules
 // example opened in the converter, the converter by button and by Enter (a name, a formula, an
 // unknown text, typed markup that must stay text), a shared converter address, a reload that keeps
-// the answer, and the printed sheet where the engine can print-preview.
-// Still to come, as rows of this same table once the page has them: the flashcards and worksheets
-// sections and what the page keeps in browser storage across a reload (see STORAGE below).
+// the answer, the flashcards with their progress kept in browser storage across a reload (and junk
+// found there set aside), a worksheet, and the printed sheet where the engine can print-preview.
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { layoutWant } = require('../walk');
@@ -47,6 +46,36 @@ const probes = {
     const a = document.querySelector('#rulesBody a.ex');
     return a ? { text: a.textContent, href: a.getAttribute('href') } : null;
   },
+  // Flashcards: the chosen kind and set, which kind of question is asked, the feedback, the note, and
+  // what the page keeps in storage under its key (parsed where it parses).
+  cards() {
+    const q = document.getElementById('fcQ').textContent, fb = document.querySelector('#fcFb p');
+    const note = document.getElementById('fcNote');
+    const asks = /^Write the formula, with its charge, of the .+ ion\.$/.test(q) ? 'nf'
+      : /^Name the ion .+\.$/.test(q) ? 'fn' : /^Which charge or charges does .+ take in its ions\?$/.test(q) ? 'mq' : q;
+    let stored = window.localStorage.getItem('ionarium');
+    try {
+      const c = JSON.parse(stored).cards;
+      stored = { n: c.n, kind: c.kind, set: c.set };
+    } catch (e) { /* kept as the raw text */ }
+    return {
+      kind: document.getElementById('fcKind').value, set: document.getElementById('fcSet').value, asks,
+      feedback: fb ? fb.className + ': ' + fb.querySelector('b').textContent : null,
+      note: note.hidden ? null : note.textContent, stored,
+    };
+  },
+  // The worksheet: its number, how many items it asks and how many the answer key gives.
+  sheet() {
+    const out = document.getElementById('shOut');
+    const lists = Array.from(out.querySelectorAll('ol'));
+    return {
+      number: out.querySelector('.wsno') ? out.querySelector('.wsno').textContent : null,
+      asked: document.getElementById('shNo').value,
+      items: lists.length ? lists[0].children.length : 0,
+      key: Array.from(out.querySelectorAll('h2, h3'), (h) => h.textContent).includes('Answer key'),
+      keyItems: lists.length > 1 ? lists[lists.length - 1].children.length : 0,
+    };
+  },
   // Printed: which controls and panes still show, and whether every row of the ion table does.
   printed() {
     const seen = (e) => e.getClientRects().length > 0;
@@ -70,10 +99,44 @@ const UNKNOWN_NAME = 'Name not recognised. Check spelling and Roman numerals, e.
   '"dinitrogen pentoxide", "sulfuric acid".';
 const TYPED_MARKUP = '<img src="http://example.com/planted.png">';
 
-// Browser storage across a reload: the page keeps nothing yet. When it does (flashcard progress, say),
-// its rows go here: set something, reload, find it again; then junk under the page's key, reload, and
-// the page starts clean without an error.
-const STORAGE = [];
+const DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
+const card = (kind, set, stored, feedback = null, note = null) => ({ kind, set, asks: kind, feedback, note, stored });
+
+// Flashcard progress in browser storage: kept across a reload; junk under the page's key is set aside
+// with a note, and the cards go on without an error.
+const STORAGE = [
+  { name: 'flashcards tab', act: ['click', '.tab[data-tab="cards"]'], ...nav('cards', '#cards') },
+  { name: 'a first card, nothing stored yet', act: ['none'], probe: 'cards', want: card('nf', 'all', null) },
+  { name: 'cards: formula to name', act: ['pick', '#fcKind', 'Formula → name'], probe: 'cards',
+    want: card('fn', 'all', { n: 0, kind: 'fn', set: 'all' }) },
+  { name: 'set: polyatomic ions', act: ['pick', '#fcSet', 'Polyatomic ions'], probe: 'cards',
+    want: card('fn', 'poly', { n: 0, kind: 'fn', set: 'poly' }) },
+  { name: 'a wrong answer typed', act: ['fill', '#fcIn', 'zzz'], probe: 'cards',
+    want: card('fn', 'poly', { n: 0, kind: 'fn', set: 'poly' }) },
+  { name: 'Enter checks it, and the answer is counted', act: ['key', '#fcIn', 'Enter'], probe: 'cards',
+    want: card('fn', 'poly', { n: 1, kind: 'fn', set: 'poly' }, 'badt: Not quite.') },
+  { name: 'a reload keeps the choice and the progress', act: ['reload'], probe: 'cards',
+    want: card('fn', 'poly', { n: 1, kind: 'fn', set: 'poly' }) },
+  { name: 'junk under the page\'s key', act: ['run', () => { window.localStorage.setItem('ionarium', '{junk'); }], probe: 'cards',
+    want: card('fn', 'poly', '{junk') },
+  { name: 'a reload sets the junk aside and says so', act: ['reload'], probe: 'cards',
+    want: card('nf', 'all', '{junk', null, DROPPED) },
+  { name: 'the next choice is saved afresh', act: ['pick', '#fcKind', 'Formula → name'], probe: 'cards',
+    want: card('fn', 'all', { n: 0, kind: 'fn', set: 'all' }, null, DROPPED) },
+];
+
+// A worksheet: numbered, twenty items, an answer key of as many; a new sheet has a new number.
+const SHEET = [
+  { name: 'worksheets tab', act: ['click', '.tab[data-tab="sheet"]'], ...nav('sheet', '#sheet') },
+  { name: 'a sheet with its number and answer key', act: ['none'], probe: 'sheet',
+    want: (got, notes) => {
+      notes.sheet = got.asked;
+      return { number: 'Sheet no. ' + got.asked, asked: got.asked, items: 20, key: true, keyItems: 20 };
+    } },
+  { name: 'New sheet: another number, as many items', act: ['click', '#shNew'], probe: 'sheet',
+    want: (got, notes) => ({ number: 'Sheet no. ' + got.asked, asked: got.asked === notes.sheet ? 'another number' : got.asked,
+      items: 20, key: true, keyItems: 20 }) },
+];
 
 const steps = [
   { name: 'opens on the ion table', act: ['open'], ...nav('ions', '') },
@@ -136,7 +199,6 @@ const steps = [
     want: answer('CuSO4·5H2O', 'Read as a formula: CuSO4·5H2O', 'copper(II) sulfate pentahydrate',
       'Kind: hydrate (an ionic compound with water)') },
 
-  ...STORAGE,
 
   // Printed, from the converter with a search hiding rows: the ion table and the rules, no control.
   { name: 'a search that hides rows before printing', act: ['run', () => {
@@ -145,6 +207,9 @@ const steps = [
   { name: 'printed: the ion table and the rules, every row, no control', act: ['print', true], only: (b) => !!b.print,
     probe: 'printed', want: { controls: 0, panes: ['pane-ions', 'pane-rules'], rows: true } },
   { name: 'back on screen', act: ['print', false], only: (b) => !!b.print, ...nav('convert', '#convert=CuSO4%C2%B75H2O') },
+
+  ...STORAGE,
+  ...SHEET,
 ];
 
 module.exports = {

@@ -17,7 +17,7 @@ const TABS = [
 const label = (t) => TABS.find(([k]) => k === t)[1];
 const nav = (t, hash) => ({ probe: 'nav', want: { on: [label(t)], shown: ['pane-' + t], hash, top: 0 } });
 
-const BRACKETS = 'The atoms are right but the brackets are not: brackets go round a polyatomic ion only when ' +
+const BRACKETS = 'The symbols and numbers are right but the brackets are not: brackets go round a polyatomic ion only when ' +
   'there is more than one of it, with the subscript outside.';
 const OWN_ERR = 'Enter a symbol (capital first letter) and a charge/valency 1–7 for each.';
 
