@@ -44,7 +44,7 @@ function audit(page, accepted) {
   }, accepted);
 }
 
-for (const width of [1280, 390]) {
+for (const width of [1280, 768, 390, 320]) {
   test(`every pane at ${width}px passes the audit, the Download menu open included`, async () => {
     const page = await openPage(b.context, '', { viewport: { width, height: 800 } });
     await page.addScriptTag({ path: AXE });
