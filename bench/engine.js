@@ -1,27 +1,36 @@
 'use strict';
-// Engine rows of the table: both converters over the whole cation × anion grid in Node, in names per
-// second, as measured by bench/converters.js.
+// Engine rows of the table: each converter over each set of bench/converters.js (ionic pairs, acids,
+// covalent compounds, hydrates), in names per CPU second, beside a plain table lookup of the same inputs
+// measured in the same run; the ratio is the converter's time per name over the lookup's.
 // Usage: node bench/engine.js <page>
 const fs = require('fs');
 const path = require('path');
-const { group, row } = require('./table');
+const { group, ratio, row } = require('./table');
 
 const page = process.argv[2];
 const TARGET = '≥ 50,000 names/s';
+const WHAT = {
+  ionic: 'cation × anion pairs',
+  acid: 'acids of the anions',
+  covalent: 'covalent compounds of two nonmetals',
+  hydrate: 'hydrates of the cation × anion pairs',
+};
 
 if (!fs.existsSync(path.join(__dirname, 'converters.js'))) {
-  row('engine: converters over the cation × anion grid', 'not measured (bench/converters.js missing)', '', '', TARGET);
+  row('engine: converters', 'not measured (bench/converters.js missing)', '', '', TARGET);
   process.exit(0);
 }
-let r;
+let results;
 try {
-  r = require('./converters').measure(page);
+  results = require('./converters').measure(page);
 } catch (e) {
-  row('engine: converters over the cation × anion grid', 'failed: ' + String(e.message || e).split('\n')[0], '', '', TARGET);
+  row('engine: converters', 'failed: ' + String(e.message || e).split('\n')[0], '', '', TARGET);
   process.exit(0);
 }
-for (const k of ['formulaToName', 'nameToFormula']) {
-  const v = r[k];
-  row('engine: ' + k + ' over the ' + group(r.grid, 0) + ' cation × anion pairs (per CPU second)', group(Math.round(v), 0) + ' names/s',
-    '', '', TARGET);
+const perSec = (x) => group(Math.round(x), 0) + ' names/s';
+for (const r of results) {
+  let value = perSec(r.rate);
+  if (r.missed) value += ' (' + r.missed + ' of ' + group(r.count, 0) + ' unanswered)';
+  row('engine: ' + r.converter + ', ' + group(r.count, 0) + ' ' + WHAT[r.set] + ' (per CPU second)', value,
+    perSec(r.refRate) + ' (table lookup of the same inputs)', ratio(r.refRate, r.rate), TARGET);
 }

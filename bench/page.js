@@ -1,146 +1,91 @@
 'use strict';
-// The page in headless Chromium: time from navigation until the test hook QW exists with the builder
-// drawn, against the load time of a page of the same size that runs no script (the same document
-// with each script turned into a comment of equal length); and the run time of the two scripts.
-// Loads alternate between the pages in one browser, so that drift on a shared machine hits both alike.
-// Usage: node bench/page.js <page> [loads]
+// The lesson in headless Chromium from file://, against its script-less copy (the same document with each
+// script turned into a comment of equal length), like with like:
+//   - the load event of the lesson against the load event of the copy;
+//   - the lesson ready and painted (the first paint after the test hook QW is set, with both builder
+//     lists filled and the result drawn) against the copy's first contentful paint, the first frame it
+//     paints after its layout;
+// warm (one browser, the two taking turns) and cold (every load the first of a browser of its own, the two
+// taking turns); and the run time of each of the two scripts (performance marks around them in a copy).
+// Usage: node bench/page.js <page> [warm loads, default 30] [cold loads per side, default 15]
 // Prints Markdown table rows: | figure | Quentor | reference | ratio | target |
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { pathToFileURL } = require('url');
-const { launch } = require('../tests/browser/lib');
+const { subjects, warm, cold, scriptTimes } = require('./pageload');
 const { median, ms, ratio, row } = require('./table');
 
-const [pagePath, loadsArg] = process.argv.slice(2);
+const [pagePath, loadsArg, coldArg] = process.argv.slice(2);
 if (!pagePath) {
-  console.error('usage: node bench/page.js <page> [loads]');
+  console.error('usage: node bench/page.js <page> [warm loads] [cold loads per side]');
   process.exit(2);
 }
 const LOADS = Number(loadsArg) || 30;
-const WARMUP = 3;
-const COLD = 3;  // fresh browsers per page for the first-load figure
+const COLD = Number(coldArg) || 15;
+const WARM_TARGET = '≤ 1.30×', COLD_TARGET = '≤ 1.50×';
 
-const html = fs.readFileSync(pagePath, 'utf8');
-const SCRIPT = /<script>[\s\S]*?<\/script>/g;
-if ((html.match(SCRIPT) || []).length !== 2) throw new Error('expected the page to hold two inline scripts');
-
-// Same bytes, no script: "<script>" + text + "</script>" becomes "<!--" + text + "-->" padded to length.
-// Inside a comment "--" must not appear, so dashes turn into underscores (same byte count).
-const noScript = html.replace(SCRIPT, (s) => {
-  const body = s.slice('<script>'.length, -'</script>'.length).replace(/-/g, '_');
-  return '<!--' + body + ' '.repeat('<script></script>'.length - '<!---->'.length) + '-->';
-});
-// The page with a timestamp before, between and after its two scripts.
-let n = 0;
-const marked = html.replace(SCRIPT, (s) => {
-  n += 1;
-  const before = '<script>performance.mark("s' + n + '")</script>';
-  return n === 2 ? before + s + '<script>performance.mark("s3")</script>' : before + s;
-});
-
-const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-bench-page-'));
-const files = { real: path.resolve(pagePath), ref: path.join(dir, 'no-script.html'), marked: path.join(dir, 'marked.html') };
-fs.writeFileSync(files.ref, noScript);
-fs.writeFileSync(files.marked, marked);
-if (fs.statSync(files.ref).size !== fs.statSync(files.real).size) throw new Error('reference page size differs');
-
-// Records the moment the UI script hands over the hook, and whether the builder is drawn by then.
-function watchHook() {
+// Run in the page before its scripts: records the moment the UI script hands over the hook, whether the
+// builder is drawn by then, and the start of the next frame (requested at that moment), for the case
+// that the page painted a first frame before it was ready.
+function readiness() {
   let hook;
   Object.defineProperty(window, 'QW', {
     configurable: true, enumerable: true,
     get() { return hook; },
     set(v) {
       hook = v;
-      const out = document.getElementById('bOut'), cat = document.getElementById('bC');
-      window.__ready = {
+      const out = document.getElementById('bOut'), c = document.getElementById('bC'), a = document.getElementById('bA');
+      const r = window.__benchReady = {
         at: performance.now(),
-        drawn: !!out && out.children.length > 0 && !!cat && cat.options.length > 0,
+        ok: !!out && out.children.length > 0 && !!c && c.options.length > 0 && !!a && a.options.length > 0,
       };
+      requestAnimationFrame(() => { r.frame = performance.now(); });
     },
   });
 }
 
-// After the load event and the first contentful paint (reported a little later): navigation
-// timing, the paint, the script marks and the hook's readiness.
-async function measure(tab, file) {
-  await tab.goto(pathToFileURL(file).href, { waitUntil: 'load' });
-  return tab.evaluate(() => new Promise((resolve) => {
-    const t0 = performance.now();
-    (function poll() {
-      const fcp = performance.getEntriesByName('first-contentful-paint')[0];
-      if (!fcp && performance.now() - t0 < 3000) return void setTimeout(poll, 10);
-      const nav = performance.getEntriesByType('navigation')[0];
-      const mark = (m) => (performance.getEntriesByName(m)[0] || {}).startTime;
-      resolve({
-        load: nav.loadEventEnd, fcp: fcp ? fcp.startTime : NaN,
-        ready: window.__ready || null, s1: mark('s2') - mark('s1'), s2: mark('s3') - mark('s2'),
-      });
-    })();
-  }));
+const say = (s) => process.stderr.write(s + '\n');
+
+// The moment the ready page reaches the screen: its first contentful paint when that came after the hook
+// was set (the usual case: the scripts run before the first frame), else the start of the first frame
+// after it. Loads where the builder was not drawn count as not ready.
+function shown(r) {
+  if (!r.readyOk) return NaN;
+  return r.fcp >= r.ready ? r.fcp : r.frame;
 }
 
-// The first load of each page in a browser of its own, as after a learner starts the program; the
-// pages take turns at going first.
-async function coldLoads() {
-  const cold = { real: [], ref: [] };
-  for (let i = 0; i < 2 * COLD; i++) {
-    const k = i % 2 ? 'ref' : 'real';
-    const b = await launch();
-    try {
-      const tab = await b.context.newPage();
-      if (k === 'real') await tab.addInitScript(watchHook);
-      const r = await measure(tab, files[k]);
-      cold[k].push(r);
-    } finally {
-      await b.close();
-    }
-  }
-  return cold;
+function rows(label, got, target) {
+  const load = median(got.real.map((r) => r.load)), refLoad = median(got.ref.map((r) => r.load));
+  const refFcp = median(got.ref.map((r) => r.fcp));
+  const ready = median(got.real.filter((r) => r.readyOk).map((r) => r.ready));
+  const seen = median(got.real.map(shown).filter(Number.isFinite));
+  const notReady = got.real.filter((r) => !r.readyOk).length;
+  const early = got.real.filter((r) => r.readyOk && !(r.fcp >= r.ready)).length;
+  let cell = ms(seen) + ' (QW set at ' + ms(ready) + ')';
+  if (notReady) cell += ' (builder not drawn in ' + notReady + ' of ' + got.real.length + ' loads)';
+  if (early) cell += ' (a frame painted before ready in ' + early + ' of ' + got.real.length + ' loads)';
+  row('page, ' + label + ': load event', ms(load), ms(refLoad) + ' (load event, script-less copy)', ratio(load, refLoad), target);
+  row('page, ' + label + ': ready and painted (first paint after QW is set with the builder drawn)', cell,
+    ms(refFcp) + ' (first contentful paint, script-less copy)', ratio(seen, refFcp), target);
 }
 
 (async () => {
-  const cold = await coldLoads();
-  const b = await launch();
+  const s = subjects(pagePath);
+  const errors = [];
   try {
-    const tabs = { real: await b.context.newPage(), ref: await b.context.newPage(), marked: await b.context.newPage() };
-    const errors = [];
-    tabs.real.on('pageerror', (e) => errors.push(String(e)));
-    await tabs.real.addInitScript(watchHook);
-    const got = { real: [], ref: [], marked: [] };
-    for (let i = 0; i < WARMUP + LOADS; i++) {
-      const order = i % 2 ? ['ref', 'real', 'marked'] : ['real', 'ref', 'marked'];
-      for (const k of order) got[k].push(await measure(tabs[k], files[k]));
+    say('bench: page, cold: ' + COLD + ' fresh browsers per side...');
+    const c = await cold(s, { samples: COLD, readiness, errors, progress: (i) => { if (i % 5 === 0) say('  ' + i + ' of ' + COLD); } });
+    say('bench: page, warm: ' + LOADS + ' loads each...');
+    const w = await warm(s, { loads: LOADS, readiness, errors });
+    rows('warm (median of ' + LOADS + ' loads)', w, WARM_TARGET);
+    rows('cold (median of ' + COLD + ' fresh browsers per side)', c, COLD_TARGET);
+    for (let i = 1; i <= s.scripts; i++) {
+      const what = i === 1 ? ' (data, engine)' : i === 2 ? ' (UI start-up)' : '';
+      row('page, warm: script ' + i + ' runs' + what, ms(median(scriptTimes(w.marked, i))), '', '', '');
     }
-    for (const k in got) got[k] = got[k].slice(WARMUP);
-
-    const notReady = got.real.filter((r) => !r.ready || !r.ready.drawn).length;
-    const ready = median(got.real.map((r) => (r.ready ? r.ready.at : NaN)));
-    const refLoad = median(got.ref.map((r) => r.load));
-    const label = 'page: ready, QW set with the builder drawn (median of ' + LOADS + ' loads)';
-    let value = ms(ready);
-    if (notReady) value += ' (builder not drawn in ' + notReady + ' of ' + LOADS + ' loads)';
-    if (errors.length) value += ' (page error: ' + errors[0] + ')';
-    row(label, value, ms(refLoad) + ' (load, script-less page)', ratio(ready, refLoad), '≤ 1.50×');
-    const load = median(got.real.map((r) => r.load));
-    row('page: load event (median)', ms(load), ms(refLoad) + ' (script-less page)', ratio(load, refLoad), '');
-    const coldReady = median(cold.real.map((r) => (r.ready ? r.ready.at : NaN)));
-    const coldLoad = median(cold.real.map((r) => r.load)), coldRef = median(cold.ref.map((r) => r.load));
-    row('page: first load in a fresh browser (median of ' + COLD + ' browsers each)',
-      ms(coldReady) + ' ready, ' + ms(coldLoad) + ' load event', ms(coldRef) + ' (load, script-less page)',
-      ratio(coldReady, coldRef) + ' ready, ' + ratio(coldLoad, coldRef) + ' load', '');
-    const fcp = median(got.real.map((r) => r.fcp)), refFcp = median(got.ref.map((r) => r.fcp));
-    row('page: first contentful paint (median)', ms(fcp), ms(refFcp) + ' (script-less page)', ratio(fcp, refFcp), '');
-    row('page: first script runs (data, engine; median)', ms(median(got.marked.map((r) => r.s1))), '', '', '');
-    row('page: second script runs (UI start-up; median)', ms(median(got.marked.map((r) => r.s2))), '', '', '');
+    if (errors.length) row('page: errors in the page', [...new Set(errors)].slice(0, 3).join('; '), '', '', '');
   } finally {
-    await b.close();
-    fs.rmSync(dir, { recursive: true, force: true });
+    s.cleanup();
   }
 })().catch((e) => {
   // The rest of the table is still worth having: say what failed in the row and on standard error.
   console.error(e);
-  fs.rmSync(dir, { recursive: true, force: true });
-  row('page: ready, QW set with the builder drawn', 'failed: ' + String(e.message || e).split('\n')[0], '', '', '≤ 1.50×');
+  row('page: load event', 'failed: ' + String(e.message || e).split('\n')[0], '', '', WARM_TARGET);
 });

@@ -1,6 +1,11 @@
-# The Windows side of the build. On a non-Windows host with mingw-w64 installed, a sub-build
-# cross-compiles the same sources into <build>/win/quentor.exe. Without mingw-w64 the main build
-# goes on without it.
+# The Windows side of the build.
+#  - On a non-Windows host with mingw-w64 installed, a sub-build cross-compiles the same sources
+#    into <build>/win/quentor.exe. Without mingw-w64 the main build goes on without it.
+#  - A Windows build links the resources (icon, version information, manifest: packaging/). The host
+#    build draws the icon for the cross build and, when wixl is installed, makes <build>/quentor.msi.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/../packaging/resources.cmake)
+endif()
 if(WIN32 OR CMAKE_CROSSCOMPILING)
   return()
 endif()
@@ -15,6 +20,7 @@ elseif(NOT MINGW_CXX)
   return()
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/icon.cmake)
 include(ExternalProject)
 set(QUENTOR_WIN_DIR ${CMAKE_BINARY_DIR}/win)
 set(QUENTOR_EXE ${QUENTOR_WIN_DIR}/quentor.exe)
@@ -25,8 +31,13 @@ ExternalProject_Add(quentor_win
     -DCMAKE_TOOLCHAIN_FILE=${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake
     -DCMAKE_BUILD_TYPE=Release
     -DQUENTOR_TESTS=OFF
+    -DQUENTOR_ICON=${QUENTOR_ICO}
+  DEPENDS quentor_icon
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${QUENTOR_EXE} ${QUENTOR_WIN_DIR}/OVT_Quentor.html
   USES_TERMINAL_BUILD ON)
 message(STATUS "Windows cross build: ${QUENTOR_EXE}")
+
+# The Windows Installer package beside it, when wixl is installed.
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/msi.cmake)

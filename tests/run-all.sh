@@ -12,6 +12,10 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok install
 for p in cmake g++ make libgtest-dev mount chromium mingw-w64 wine64 wine desktop-file-utils; do
   have_pkg "$p" || need+=("$p")
 done
+# Packaging: quentor.msi (wixl), the Debian package (dpkg-shlibdeps, lintian) and its dependency.
+for p in wixl dpkg-dev lintian xdg-utils; do
+  have_pkg "$p" || need+=("$p")
+done
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
 if [ ${#need[@]} -gt 0 ]; then

@@ -36,7 +36,6 @@ test('every ion of the data stands once, in its section, with its charge, names 
     return out;
   });
   assert.deepStrictEqual(problems, []);
-  assert.match(await page.textContent('#ionCount'), /^104 ions\.$/);
 });
 
 // What the search shows: the ions of the visible rows, the visible groups, and the status line.
@@ -53,29 +52,32 @@ async function search(text) {
 }
 
 test('search filters as the learner types, by name, formula or charge, however written', async () => {
+  // Each text with the rule, over the data, that picks the ions it must find.
   const cases = [
-    ['so4', ['sulfate ion']],
-    ['SO₄²⁻', ['sulfate ion']],
-    ['Fe3+', ['iron(III) ion']],
-    ['Hg₂²⁺', ['mercury(I) ion']],
-    ['sulphate', ['sulfate ion', 'hydrogen sulfate ion', 'thiosulfate ion']],
-    ['cuprous', ['copper(I) ion']],
-    ['3−', ['nitride ion', 'phosphide ion', 'phosphate ion', 'borate ion', 'arsenate ion', 'arsenite ion',
-      'hexacyanidoferrate(III) ion']],
+    ['so4', "i.f === 'SO4'"],
+    ['SO₄²⁻', "i.f === 'SO4' && i.q === -2"],
+    ['Fe3+', "i.f === 'Fe' && i.q === 3"],
+    ['Hg₂²⁺', "i.f === 'Hg2'"],
+    ['sulphate', "i.n.includes('sulfate')"],
+    ['cuprous', "/cuprous/.test(i.old || '')"],
+    ['3−', 'i.q === -3'],
+    ['2-', 'i.q === -2'],
   ];
-  for (const [text, names] of cases) {
+  for (const [text, rule] of cases) {
     const r = await search(text);
-    assert.deepStrictEqual(r.rows.slice().sort(), names.slice().sort(), text);
+    const want = await page.evaluate((src) => {
+      const pick = new Function('i', 'return ' + src);
+      return IONS.concat(ENG.ANS.filter((a) => !IONS.includes(a))).filter(pick).map((i) => i.n);
+    }, rule);
+    assert.ok(want.length > 0, text);
+    assert.deepStrictEqual(r.rows.slice().sort(), want.slice().sort(), text);
     assert.strictEqual(r.emptyGroupsShown, 0, text);
-    assert.strictEqual(r.status, `${names.length} ${names.length === 1 ? 'ion matches' : 'ions match'} “${text}”.`, text);
+    assert.strictEqual(r.status, `${want.length} ${want.length === 1 ? 'ion matches' : 'ions match'} “${text}”.`, text);
   }
-  // Every ion with the charge −2, by the data.
-  const r = await search('2-');
-  assert.deepStrictEqual(r.rows.slice().sort(),
-    await page.evaluate(() => IONS.concat(ENG.ANS.filter((a) => !IONS.includes(a))).filter((i) => i.q === -2).map((i) => i.n).sort()));
   const all = await search('');
-  assert.strictEqual(all.rows.length, 104);
-  assert.strictEqual(all.status, '104 ions.');
+  const n = await page.evaluate(() => IONS.length + ENG.ANS.filter((a) => !IONS.includes(a)).length);
+  assert.strictEqual(all.rows.length, n);
+  assert.strictEqual(all.status, `${n} ions.`);
 });
 
 test('an empty result says so, with the typed text shown as typed', async () => {

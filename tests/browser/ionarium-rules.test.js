@@ -74,11 +74,13 @@ test('the cards cover each rule the issue names, their tables from the data and 
   assert.deepStrictEqual(page.errors, []);
 });
 
-test('choosing an example opens it in the converter', async () => {
-  await page.click('#rulesBody li[data-q="ferric chloride"] a');
+test('choosing an example opens it in the converter, the answer in view and the focus in the input', async () => {
+  await page.setViewportSize({ width: 390, height: 700 });
+  await page.click('#rulesBody li[data-q="BaO2"] a');
   await page.waitForFunction(() => !document.getElementById('pane-convert').hidden);
-  assert.strictEqual(await page.inputValue('#cIn'), 'ferric chloride');
+  assert.strictEqual(await page.inputValue('#cIn'), 'BaO2');
   assert.strictEqual(await page.evaluate(() => document.querySelector('#cOut .res').innerHTML),
-    await page.evaluate(() => ENG.fHTML(ENG.nameToFormula('ferric chloride').f)));
+    await page.evaluate(() => ENG.formulaToName('BaO2').name));
+  assert.deepStrictEqual(await page.evaluate(() => [window.scrollY, document.activeElement.id]), [0, 'cIn']);
   assert.deepStrictEqual(page.errors, []);
 });

@@ -1,5 +1,5 @@
 # Installs the build into a scratch DESTDIR under prefixes that need quoting, then checks the files,
-# the desktop entry's Exec line, and that the installed launcher really places the page.
+# the desktop entries' Exec lines, and that the installed launcher really places the page.
 # Usage: cmake -DBUILD=<build dir> -DPAGE=<assembled page> -P check-install.cmake
 cmake_minimum_required(VERSION 3.21)
 
@@ -15,18 +15,23 @@ endfunction()
 
 find_program(VALIDATE desktop-file-validate)
 
-# Prefix, and the Exec line the desktop entry must carry for it.
+# Prefix, and the Exec lines the two desktop entries must carry for it.
 set(cases
   "/usr/local" "Exec=\"/usr/local/bin/quentor\""
+               "Exec=xdg-open \"/usr/local/share/quentor/ionarium/index.html\""
   "/opt/Quentor with spaces" "Exec=\"/opt/Quentor with spaces/bin/quentor\""
-  "/opt/q\"$`%x" "Exec=\"/opt/q\\\\\"\\\\$\\\\`%%x/bin/quentor\"")
+                             "Exec=xdg-open \"/opt/Quentor with spaces/share/quentor/ionarium/index.html\""
+  "/opt/q\"$`%x" "Exec=\"/opt/q\\\\\"\\\\$\\\\`%%x/bin/quentor\""
+                 "Exec=xdg-open \"/opt/q\\\\\"\\\\$\\\\`%%x/share/quentor/ionarium/index.html\"")
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")
 set(i 0)
-foreach(k RANGE 0 ${last} 2)
-  math(EXPR kv "${k} + 1")
+foreach(k RANGE 0 ${last} 3)
+  math(EXPR k1 "${k} + 1")
+  math(EXPR k2 "${k} + 2")
   list(GET cases ${k} prefix)
-  list(GET cases ${kv} want)
+  list(GET cases ${k1} want)
+  list(GET cases ${k2} want_ionarium)
   set(dest "${root}/${i}")
   math(EXPR i "${i} + 1")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${dest}" ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
@@ -37,30 +42,49 @@ foreach(k RANGE 0 ${last} 2)
   endif()
   set(bin "${dest}${prefix}/bin/quentor")
   set(entry "${dest}${prefix}/share/applications/quentor.desktop")
+  set(entry_ionarium "${dest}${prefix}/share/applications/quentor-ionarium.desktop")
   set(icon "${dest}${prefix}/share/icons/hicolor/scalable/apps/quentor.svg")
-  foreach(f "${bin}" "${entry}" "${icon}")
+  set(ionarium "${dest}${prefix}/share/quentor/ionarium/index.html")
+  set(lesson "${dest}${prefix}/share/quentor/Quentor/OVT_Quentor.html")
+  set(manual "${dest}${prefix}/share/man/man1/quentor.1")
+  foreach(f "${bin}" "${entry}" "${entry_ionarium}" "${icon}" "${ionarium}" "${lesson}" "${manual}")
     if(NOT EXISTS "${f}")
       fail("${prefix}: missing ${f}")
     endif()
   endforeach()
-  if(NOT EXISTS "${entry}")
-    continue()
-  endif()
-  file(STRINGS "${entry}" lines)
-  list(FILTER lines INCLUDE REGEX "^Exec=")
-  if(NOT lines STREQUAL want)
-    fail("${prefix}: desktop entry has [${lines}], expected [${want}]")
-  endif()
-  file(STRINGS "${entry}" icons REGEX "^Icon=")
-  if(NOT icons STREQUAL "Icon=quentor")
-    fail("${prefix}: desktop entry has [${icons}], expected [Icon=quentor]")
-  endif()
-  if(VALIDATE)
-    execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0 OR out MATCHES "error")
-      fail("${prefix}: desktop-file-validate: ${out}")
+  # The pages, byte for byte as built: Ionarium, and the lesson its back link reaches.
+  foreach(pair "${ionarium}|${BUILD}/ionarium/index.html" "${lesson}|${PAGE}")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 got)
+    list(GET pair 1 src)
+    if(EXISTS "${got}")
+      file(SHA256 "${got}" a)
+      file(SHA256 "${src}" b)
+      if(NOT a STREQUAL b)
+        fail("${prefix}: ${got} differs from ${src}")
+      endif()
     endif()
-  endif()
+  endforeach()
+  foreach(pair "${entry}|${want}|Quentor" "${entry_ionarium}|${want_ionarium}|Ionarium")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 file)
+    list(GET pair 1 exec)
+    list(GET pair 2 name)
+    if(NOT EXISTS "${file}")
+      continue()
+    endif()
+    file(STRINGS "${file}" lines REGEX "^(Name|Exec|Icon)=")
+    set(expected "Name=${name}" "${exec}" "Icon=quentor")
+    if(NOT lines STREQUAL expected)
+      fail("${prefix}: ${file} has [${lines}], expected [${expected}]")
+    endif()
+    if(VALIDATE)
+      execute_process(COMMAND "${VALIDATE}" "${file}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      if(NOT rc EQUAL 0 OR out MATCHES "error")
+        fail("${prefix}: desktop-file-validate ${file}: ${out}")
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 # The installed launcher (first case) places the carried page byte for byte and starts the opener.

@@ -55,13 +55,19 @@ function decode(s) {
 // Opens what the fragment names: a tab, or the converter with a query. Anything else, an undecodable
 // escape included, leaves the page as it is. The pane is found by id, never by a selector built from
 // the fragment.
-function fromHash() {
+// A converter link followed on the page (an example) brings the answer into view and the focus to the
+// input, since the link itself has just been hidden with its pane.
+function fromHash(e) {
   var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
   var t = decode(at < 0 ? h : h.slice(0, at));
   if (t === 'convert' && at >= 0) {
     var q = decode(h.slice(at + 1));
     open('convert');
     if (q !== null) convert.show(q);
+    if (e) {
+      window.scrollTo(window.scrollX, 0);
+      dom.$('#cIn').focus({ preventScroll: true });
+    }
   } else if (t && at < 0 && document.getElementById('pane-' + t)) {
     open(t);
   }
