@@ -1,0 +1,236 @@
+// Flashcards: reads a typed answer forgivingly, judges it and picks one short hint for a wrong one.
+var cardJudge = (function (IONS, ENG, notation) {
+'use strict';
+var esc = notation.esc, normF = notation.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
+var SUPD = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+var ROMAN = ['', 'i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii'];
+var CAPS = 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).';
+
+function text(s) { return s == null ? '' : String(s); }
+function ascii(s) {
+  return s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUPD.indexOf(c)); });
+}
+function signOf(c) { return '+⁺'.indexOf(c) >= 0 ? 1 : -1; }
+function plainChg(q) { return Math.abs(q) + (q > 0 ? '+' : '−'); }
+function cap(s) { return s.charAt(0).toUpperCase() + s.slice(1); }
+
+// A typed formula as a plain formula: the usual normalising, the other accepted ways of writing
+// hypochlorite and acetate, and one pair of brackets round the whole ion let go ([Fe(CN)6]4-).
+function plainF(s) {
+  var u = normF(s).replace(/\^/g, '').replace(/OCl(?![a-z])/g, 'ClO').replace(/C2H3O2/g, 'CH3COO')
+    .replace(/CH3CO2/g, 'CH3COO').replace(/OOCCH3/g, 'CH3COO');
+  var m = /^\((.*)\)$/.exec(u);
+  if (m) {
+    var depth = 0, whole = true;
+    for (var i = 0; i < m[1].length; i++) {
+      depth += m[1][i] === '(' ? 1 : m[1][i] === ')' ? -1 : 0;
+      if (depth < 0) whole = false;
+    }
+    if (whole && depth === 0) u = m[1];
+  }
+  return u;
+}
+
+// Every way to read a typed ion as { f, q }; q is null when no charge was typed. SO4 2-, SO4^2-,
+// SO₄²⁻, SO4(2-) and SO4-2 are read one way; SO42- also as SO + 42- and SO42 + 1-, so that the
+// reading that fits the card can be taken.
+function readIon(typed) {
+  var s = text(typed).replace(/[\s\u0085]+/g, ' ').trim().replace(/[−–]/g, '-');
+  if (!s) return [];
+  var m = /^(.*?)[\s^]*\(\s*((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])\s*\)$/.exec(s) ||
+    /^(.*?)([\s^]*)((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])$/.exec(s);
+  var out = [];
+  if (m && m.length === 4) {
+    out.push({ f: plainF(m[1]), q: signOf(m[3]) * (m[2] === '' ? 1 : parseInt(ascii(m[2]), 10)) });
+    return out;
+  }
+  if (m) {
+    var head = m[1], sep = m[2], d = m[3], sg = signOf(m[4]);
+    if (d !== '' && sep === '' && /^[0-9]+$/.test(d) && head !== '') {
+      for (var i = d.length; i >= 0; i--) {
+        out.push({ f: plainF(head + d.slice(0, i)), q: sg * (i === d.length ? 1 : parseInt(d.slice(i), 10)) });
+      }
+      return out;
+    }
+    out.push({ f: plainF(head), q: sg * (d === '' ? 1 : parseInt(ascii(d), 10)) });
+    return out;
+  }
+  m = /^(.*?)[\s^]*([+\-⁺⁻])\s*((?:[0-9]+|[⁰¹²³⁴⁵⁶⁷⁸⁹]+))$/.exec(s);
+  if (m && m[1] !== '') return [{ f: plainF(m[1]), q: signOf(m[2]) * parseInt(ascii(m[3]), 10) }];
+  return [{ f: plainF(s), q: null }];
+}
+
+// A typed name in the form the table keeps: lower case, single spaces, US spellings, no space inside
+// or before the brackets, without a final "ion".
+function normName(s) {
+  return text(s).toLowerCase().replace(/[\s\u0085]+/g, ' ').trim()
+    .replace(/aluminium/g, 'aluminum').replace(/caesium/g, 'cesium').replace(/sulph/g, 'sulf')
+    .replace(/\s*\(\s*/g, '(').replace(/\s*\)/g, ')').replace(/(^| )ions?$/, '').trim();
+}
+
+// The names an ion answers to: its own, and the traditional -ous/-ic and bi- names that the converter reads.
+function namesOf(ion) {
+  var out = [normName(bare(ion.n))];
+  if (ion.old && ((ion.k === 'tm' && /ous|ic/.test(ion.old)) || (ion.t === 'anion' && /^bi/.test(ion.old)))) {
+    out.push(normName(ion.old));
+  }
+  return out;
+}
+
+// Ending of the last word of an ion's name: its oxygen prefix, stem and suffix.
+function ending(name) {
+  var w = bare(name).split(' ').pop();
+  var m = /^(per|hypo)?(.*?)(ate|ite|ide)?$/.exec(w);
+  return { pre: m[1] || '', stem: m[2], suf: m[3] || '', rest: bare(name).split(' ').slice(0, -1).join(' ') };
+}
+var SUFFIX = {
+  'ate>ite': '‑ate has one O more than ‑ite.',
+  'ite>ate': '‑ite has one O fewer than ‑ate.',
+  'perate>ate': 'per‑…‑ate has one O more than ‑ate.',
+  'ate>perate': 'per‑…‑ate has one O more than ‑ate.',
+  'hypoite>ite': 'hypo‑…‑ite has one O fewer than ‑ite.',
+  'ite>hypoite': 'hypo‑…‑ite has one O fewer than ‑ite.'
+};
+// What tells the wanted ion from the one given instead: the charge, or the ending of the name.
+function unlike(want, got) {
+  if (want.f === got.f) return 'Same atoms, different charge: look at the charge.';
+  var a = ending(want.n), b = ending(got.n);
+  if (a.stem !== b.stem || a.rest !== b.rest || !a.suf || !b.suf) return '';
+  var key = a.pre + a.suf + '>' + b.pre + b.suf;
+  if (SUFFIX[key]) return 'Wrong ending: ' + SUFFIX[key];
+  if (a.suf === 'ide') return 'Wrong ending: ‑ide ions hold no oxygen.';
+  if (b.suf === 'ide') return 'Wrong ending: ‑ate and ‑ite ions hold oxygen, ‑ide ions do not.';
+  return 'Wrong ending: from most to least oxygen, per‑…‑ate, ‑ate, ‑ite, hypo‑…‑ite.';
+}
+
+function findIon(f, q) {
+  for (var i = 0; i < IONS.length; i++) if (IONS[i].f === f && (q === null || IONS[i].q === q)) return IONS[i];
+  return null;
+}
+function ionByName(nm) {
+  for (var i = 0; i < IONS.length; i++) if (namesOf(IONS[i]).indexOf(nm) >= 0) return IONS[i];
+  return null;
+}
+
+// Card kind 1: the name is shown, the formula with its charge is typed.
+function judgeFormula(ion, typed) {
+  var reads = readIon(typed), want = normF(ion.f);
+  if (!reads.length) return null;
+  for (var i = 0; i < reads.length; i++) if (reads[i].f === want && reads[i].q === ion.q) return { ok: true };
+  var same = reads.filter(function (r) { return r.f === want; })[0];
+  if (same && same.q === null) return { ok: false, hint: 'An ion is written with its charge: type it after the formula, e.g. SO4 2- or SO₄²⁻.' };
+  if (same && (same.q > 0) !== (ion.q > 0)) {
+    return { ok: false, hint: 'The formula is right but the sign is not: ' + (ion.q > 0 ? 'cations are positive.' : 'anions are negative.') };
+  }
+  if (same) {
+    return { ok: false, hint: 'The formula is right but the charge is not' + (ion.k === 'tm' ? ': the Roman numeral gives it.' : '.') };
+  }
+  var low = reads.filter(function (r) { return r.f.toLowerCase() === want.toLowerCase(); })[0];
+  if (low) return { ok: false, hint: CAPS };
+  for (var j = 0; j < reads.length; j++) {
+    var other = findIon(reads[j].f, reads[j].q) || findIon(reads[j].f, null);
+    if (other && other !== ion) {
+      var why = unlike(ion, other);
+      return { ok: false, hint: ionHTML(other) + ' is the ' + esc(other.n) + '.' + (why ? ' ' + why : '') };
+    }
+  }
+  return { ok: false, hint: generic(ion) };
+}
+
+function generic(ion) {
+  if (ion.k === 'poly') return 'Polyatomic ions are learnt as units: formula and charge together.';
+  if (ion.k === 'tm') return 'The Roman numeral in the name is the charge of one metal atom.';
+  if (ion.t === 'anion') return 'A monatomic anion is the element with the ending ‑ide and a negative charge.';
+  return 'A metal with one fixed charge keeps the name of the element.';
+}
+
+// Card kind 2: the formula with its charge is shown, the name is typed.
+function judgeName(ion, typed) {
+  if (!text(typed).trim()) return null;
+  var nm = normName(typed);
+  if (namesOf(ion).indexOf(nm) >= 0) return { ok: true };
+  var el = ion.t === 'cation' ? ENG.EL[(/^[A-Z][a-z]?/.exec(ion.f) || [''])[0]] : null;
+  var elName = el ? el.n.toLowerCase() : '';
+  var m = /^([a-z]+)\((.*)\)$/.exec(nm);
+  if (ion.k === 'tm' && elName) {
+    if (nm === elName) return { ok: false, hint: cap(elName) + ' forms more than one ion: add the charge as a Roman numeral in brackets.' };
+    if (m && m[1] === elName && /^[0-9+\-−]+$/.test(m[2])) return { ok: false, hint: 'Write the charge as a Roman numeral: (II), (III), not (2), (3).' };
+    if (m && m[1] === elName && ROMAN.indexOf(m[2]) > 0) return { ok: false, hint: 'The Roman numeral is the charge of one ' + elName + ' atom: in ' + ionHTML(ion) + ' it is ' + plainChg(ion.q / (ion.f === 'Hg2' ? 2 : 1)) + '.' };
+  }
+  if (ion.k === 'mono' && ion.t === 'cation' && m && m[1] === elName) {
+    return { ok: false, hint: cap(elName) + ' has only one charge, so its name takes no Roman numeral.' };
+  }
+  var other = ionByName(nm);
+  if (other && other !== ion) {
+    var why = unlike(ion, other);
+    return { ok: false, hint: cap(esc(bare(other.n))) + ' is ' + ionHTML(other) + '.' + (why ? ' ' + why : '') };
+  }
+  if (ion.t === 'anion' && ion.k === 'mono' && ENG.EL[ion.f] && nm === ENG.EL[ion.f].n.toLowerCase()) {
+    return { ok: false, hint: 'That is the element; its anion takes the ending ‑ide.' };
+  }
+  return { ok: false, hint: generic(ion) };
+}
+
+// Charges typed for a metal: 2+ 3+, +2, ²⁺, 2 and 3, II/III; a sign alone is a charge of 1.
+// Null when something else is typed.
+function readCharges(typed) {
+  var s = ascii(text(typed)).replace(/⁺/g, '+').replace(/[⁻−–]/g, '-').toLowerCase()
+    .replace(/\b(and|or)\b/g, ' ');
+  var re = /([+-]?)\(?(\d+|[ivx]+)\)?([+-]?)/g, m, out = [];
+  var rest = s.replace(re, function (all, a, v, b) {
+    var mag = /\d/.test(v) ? parseInt(v, 10) : ROMAN.indexOf(v);
+    out.push({ mag: mag, neg: a === '-' || b === '-' });
+    return ' ';
+  }).replace(/[+-]/g, function (sg) {
+    out.push({ mag: 1, neg: sg === '-' });
+    return ' ';
+  });
+  if (/[^\s,;/&]/.test(rest) || out.some(function (c) { return c.mag < 1; })) return out.length ? null : [];
+  return out;
+}
+
+// Card kind 3: a metal is shown, its charge or charges are typed.
+function judgeCharges(metal, typed) {
+  if (!text(typed).trim()) return null;
+  var got = readCharges(typed), want = metal.charges;
+  var name = cap(metal.name);
+  if (got === null || !got.length) return { ok: false, hint: 'Type the charges as numbers with their signs, e.g. 2+ 3+.' };
+  if (got.some(function (c) { return c.neg; })) return { ok: false, hint: 'Metals form positive ions: write the charges with +.' };
+  var mags = got.map(function (c) { return c.mag; }).filter(function (v, i, a) { return a.indexOf(v) === i; });
+  var missing = want.filter(function (q) { return mags.indexOf(q) < 0; });
+  var extra = mags.filter(function (q) { return want.indexOf(q) < 0; });
+  if (!missing.length && !extra.length) return { ok: true };
+  if (!extra.length) return { ok: false, hint: name + ' forms more than one ion: give every charge.' };
+  if (want.length === 1) {
+    return { ok: false, hint: metal.set === 'tm' ? 'The table holds only one ion of ' + metal.name + '.'
+      : name + ' has only one charge, which is why its names carry no Roman numeral.' };
+  }
+  if (!missing.length) return { ok: false, hint: 'Not all of these are common charges of ' + metal.name + '.' };
+  return { ok: false, hint: 'The Roman numerals in the names of its ions give the charges.' };
+}
+
+// The right answer, as HTML.
+function answer(card) {
+  if (card.kind === 'nf') return ionHTML(card.ion);
+  if (card.kind === 'fn') {
+    var alt = namesOf(card.ion).slice(1);
+    return esc(card.ion.n) + (alt.length ? ' (or ' + esc(alt[0]) + ' ion)' : '');
+  }
+  var x = card.metal;
+  return x.charges.map(function (q) { return plainChg(q); }).join(' and ') + ' (' +
+    x.ions.map(function (i) { return ionHTML(i) + ' ' + esc(bare(i.n)); }).join(', ') + ')';
+}
+
+// Judges one typed answer. Null for an empty answer; else { ok, hint } with the hint in HTML.
+function judge(card, typed) {
+  try {
+    if (card.kind === 'nf') return judgeFormula(card.ion, typed);
+    if (card.kind === 'fn') return judgeName(card.ion, typed);
+    return judgeCharges(card.metal, typed);
+  } catch (e) {
+    return { ok: false, hint: '' };
+  }
+}
+
+return { judge: judge, answer: answer, readIon: readIon, readCharges: readCharges, normName: normName, namesOf: namesOf };
+})(IONS, ENG, notation);

@@ -1,0 +1,130 @@
+// Flashcards: one card at a time from the chosen kind and set, judged as typed, progress kept in the browser.
+var flashcards = (function (ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge) {
+'use strict';
+var $ = dom.$, esc = notation.esc;
+var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
+var DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
+var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
+
+var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
+var fcNote = $('#fcNote'), fcSum = $('#fcSum');
+var st = null, deck = [], cur = null, answered = false, warned = false;
+
+function storage() { return window.localStorage; }
+
+function note(msg) {
+  fcNote.textContent = msg;
+  fcNote.hidden = false;
+}
+
+function save() {
+  if (!cardStore.write(st) && !warned) {
+    warned = true;
+    note(NOSAVE);
+  }
+}
+
+function question(c) {
+  if (c.kind === 'nf') return 'Write the formula, with its charge, of the <b>' + esc(c.ion.n) + '</b>.';
+  if (c.kind === 'fn') return 'Name the ion <b>' + ENG.ionHTML(c.ion) + '</b>.';
+  return 'Which charge or charges does <b>' + esc(c.metal.name) + '</b> (' + esc(c.metal.s) + ') take in its ions?';
+}
+
+function summary() {
+  var head = '<tr><th>Set</th>' + cardDeck.KINDS.map(function (k) { return '<th>' + esc(k.label) + '</th>'; }).join('') + '</tr>';
+  var rows = cardDeck.SETS.map(function (s) {
+    return '<tr><th>' + esc(s.label) + '</th>' + cardDeck.KINDS.map(function (k) {
+      var d = cardDeck.deck(k.id, s.id);
+      return '<td>' + (d.length ? cardSched.count(d, st.prog) + ' / ' + d.length : '—') + '</td>';
+    }).join('') + '</tr>';
+  }).join('');
+  fcSum.innerHTML = '<table class="kvt fsum">' + head + rows + '</table>';
+}
+
+function show() {
+  cur = cardSched.next(deck, st.prog, cur ? cur.id : null);
+  answered = false;
+  fcIn.value = '';
+  fcFb.innerHTML = '';
+  if (!cur) {
+    fcQ.innerHTML = 'This set has no cards of this kind: choose another kind or set.';
+    fcIn.disabled = true;
+    return;
+  }
+  fcIn.disabled = false;
+  fcIn.placeholder = PLACE[cur.kind];
+  fcQ.innerHTML = question(cur);
+}
+
+function choose() {
+  st.kind = kindSel.value;
+  st.set = setSel.value;
+  deck = cardDeck.deck(st.kind, st.set);
+  cur = null;
+  save();
+  show();
+}
+
+// Judges the typed answer; the first check of a card counts, checking again only shows the verdict.
+function check() {
+  if (!cur) return;
+  var r = cardJudge.judge(cur, fcIn.value);
+  if (!r) return;
+  var box = null;
+  if (!answered) {
+    box = cardSched.record(st.prog, cur.id, r.ok);
+    answered = true;
+    save();
+    summary();
+  }
+  var ans = cardJudge.answer(cur);
+  var html = r.ok
+    ? '<p class="okt"><b>Right:</b> ' + ans + '</p>'
+    : '<p class="badt"><b>Not quite.</b> ' + (r.hint ? r.hint + ' ' : '') + 'Answer: <b>' + ans + '</b></p>';
+  var e = st.prog.c[cur.id];
+  box = e ? e[0] : box;
+  html += '<p class="muted small">' + (r.ok ? 'Box ' + box + ' of ' + cardSched.TOP + '.' : 'Back to box 1: this card comes again in a few cards.') +
+    ' Press Enter for the next card.</p>';
+  fcFb.innerHTML = html;
+}
+
+function onKey(ev) {
+  if (ev.key !== 'Enter') return;
+  ev.preventDefault();
+  if (fcFb.querySelector('.okt, .badt')) show();
+  else check();
+}
+
+function reset() {
+  if (!window.confirm('Forget every card you have learnt here and start afresh?')) return;
+  cardStore.reset(st);
+  if (!st.st && !warned) { warned = true; note(NOSAVE); }
+  cur = null;
+  summary();
+  show();
+}
+
+function start() {
+  var kinds = cardDeck.KINDS.map(function (k) { return k.id; }), sets = cardDeck.SETS.map(function (s) { return s.id; });
+  st = cardStore.read(storage, function (id) { return !!cardDeck.byId(id); }, kinds, sets);
+  kindSel.innerHTML = cardDeck.KINDS.map(function (k) { return '<option value="' + k.id + '">' + esc(k.label) + '</option>'; }).join('');
+  setSel.innerHTML = cardDeck.SETS.map(function (s) { return '<option value="' + s.id + '">' + esc(s.label) + '</option>'; }).join('');
+  kindSel.value = st.kind;
+  setSel.value = st.set;
+  if (!st.saving) { warned = true; note(NOSAVE); }
+  else if (st.dropped) note(DROPPED);
+  deck = cardDeck.deck(st.kind, st.set);
+  kindSel.addEventListener('change', choose);
+  setSel.addEventListener('change', choose);
+  fcIn.addEventListener('keydown', onKey);
+  $('#fcCheck').addEventListener('click', check);
+  $('#fcNext').addEventListener('click', show);
+  $('#fcReset').addEventListener('click', reset);
+  summary();
+  show();
+}
+
+start();
+
+return { check: check, show: show, current: function () { return cur; }, state: function () { return st; } };
+})(ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge);

@@ -1,0 +1,193 @@
+'use strict';
+// Ionarium flashcards in Chromium: a whole round by keyboard, progress across a reload, and a browser
+// whose storage is blocked, full or holding junk.
+const { test } = require('node:test');
+const assert = require('node:assert');
+const { launch, open } = require('./ionarium-cards-lib');
+
+const NOSAVE = /^Progress cannot be saved in this browser/;
+const DROPPED = /^Saved progress could not be read and was set aside/;
+
+// The charges of one metal atom by rule from the data: the Roman numeral of the name, else the charge.
+// Under the key tm, the metals with more than one charge in the table's sense (kind "tm").
+async function chargesOf(page) {
+  return page.evaluate(() => {
+    const out = { tm: [] };
+    for (const i of IONS) {
+      const m = /^([A-Z][a-z]?)[0-9]*$/.exec(i.f);
+      if (i.t !== 'cation' || !m || !ENG.EL[m[1]] || ENG.EL[m[1]].m !== 'Metal') continue;
+      const r = /\(([IV]+)\)/.exec(i.n);
+      (out[m[1]] = out[m[1]] || []).push(r ? ['', 'I', 'II', 'III', 'IV'].indexOf(r[1]) : i.q);
+      if (i.k === 'tm' && !out.tm.includes(m[1])) out.tm.push(m[1]);
+    }
+    return out;
+  });
+}
+
+const state = (page) => page.evaluate(() => ({
+  q: document.getElementById('fcQ').textContent,
+  fb: document.getElementById('fcFb').textContent,
+  ok: !!document.querySelector('#fcFb .okt'), bad: !!document.querySelector('#fcFb .badt'),
+  focus: document.activeElement && document.activeElement.id,
+  notes: Array.from(document.querySelectorAll('#fcNote:not([hidden])')).map((n) => n.textContent),
+  kind: document.getElementById('fcKind').value, set: document.getElementById('fcSet').value,
+}));
+// Cards known for one kind and set, from the summary table: [known, total].
+const known = (page, setLabel, col) => page.evaluate(([s, c]) => {
+  const row = Array.from(document.querySelectorAll('#fcSum tr')).find((r) => r.cells[0].textContent === s);
+  return row.cells[c].textContent.split(' / ').map(Number);
+}, [setLabel, col]);
+const symbolOf = (q) => /\(([A-Z][a-z]?)\)/.exec(q)[1];
+
+// Picks an option of a select by keyboard until the select shows the wanted value.
+async function pick(page, sel, value) {
+  await page.focus(sel);
+  const [from, to] = await page.$eval(sel, (s, v) => [s.selectedIndex, Array.from(s.options).findIndex((o) => o.value === v)], value);
+  for (let i = 0; i < Math.abs(to - from); i++) await page.keyboard.press(to > from ? 'ArrowDown' : 'ArrowUp');
+  assert.strictEqual(await page.$eval(sel, (s) => s.value), value);
+}
+
+test('a whole round by keyboard: a missed card returns after three others, every card ends known, and a reload keeps it', async () => {
+  const b = await launch();
+  try {
+    const page = await open(b.context, 'cards');
+    const charges = await chargesOf(page);
+    const tm = charges.tm.length, metals = Object.keys(charges).length - 1;
+    await pick(page, '#fcKind', 'mq');
+    await pick(page, '#fcSet', 'tm');
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
+    await page.focus('#fcIn');
+    const seen = [];
+    let missed = null;
+    for (let n = 0; n < 6 * tm; n++) {
+      const s = await state(page);
+      const sym = symbolOf(s.q);
+      seen.push(sym);
+      const right = charges[sym].sort((x, y) => x - y).map((q) => q + '+').join(' ');
+      await page.keyboard.type(missed === null ? '7+' : right);
+      await page.keyboard.press('Enter');
+      const after = await state(page);
+      assert.strictEqual(after.focus, 'fcIn', 'the keyboard stays in the answer box');
+      if (missed === null) {
+        missed = { sym, at: n };
+        assert.ok(after.bad, after.fb);
+        assert.match(after.fb, /^Not quite\. .*Answer: /);
+      } else {
+        assert.ok(after.ok, `${sym}: ${right}: ${after.fb}`);
+      }
+      await page.keyboard.press('Enter');
+      const next = await state(page);
+      assert.strictEqual(next.fb, '', 'Enter after the verdict brings the next card');
+      assert.notStrictEqual(next.q, s.q, 'never the same card twice running');
+      if ((await known(page, 'Variable-charge metals', 3))[0] === tm) break;
+    }
+    assert.strictEqual(seen.indexOf(missed.sym, 1), 4, `the missed card came back after three others: ${seen}`);
+    assert.deepStrictEqual(new Set(seen), new Set(charges.tm), 'every card of the set was shown');
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [tm, tm]);
+    const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('ionarium')));
+    assert.strictEqual(stored.cards.n, seen.length);
+    assert.deepStrictEqual(page.errors, []);
+    assert.deepStrictEqual(page.requests, []);
+
+    await page.reload();
+    await page.click('.tab[data-tab="cards"]');
+    const again = await state(page);
+    assert.deepStrictEqual([again.kind, again.set, again.notes], ['mq', 'tm', []]);
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [tm, tm]);
+    assert.deepStrictEqual(await known(page, 'All ions', 3), [tm, metals]);
+
+    await page.click('#fcReset');
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
+    await page.reload();
+    assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [0, tm]);
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+// Answers the card shown with whatever was typed and moves on; returns the state after the verdict.
+async function answer(page, typed) {
+  await page.fill('#fcIn', typed);
+  await page.press('#fcIn', 'Enter');
+  const s = await state(page);
+  await page.press('#fcIn', 'Enter');
+  return s;
+}
+
+test('storage blocked by the browser: the cards work, the page says once that nothing is saved', async () => {
+  const b = await launch({ profile: { default_content_setting_values: { cookies: 2 } } });
+  try {
+    const page = await open(b.context, 'cards');
+    assert.strictEqual(await page.evaluate(() => { try { localStorage.getItem('x'); return 'open'; } catch (e) { return e.name; } }), 'SecurityError');
+    let s = await state(page);
+    assert.strictEqual(s.notes.length, 1);
+    assert.match(s.notes[0], NOSAVE);
+    await pick(page, '#fcKind', 'mq');
+    await pick(page, '#fcSet', 'mono');
+    for (let i = 0; i < 4; i++) {
+      const sym = symbolOf((await state(page)).q);
+      s = await answer(page, (await chargesOf(page))[sym].map((q) => q + '+').join(' '));
+      assert.ok(s.ok, s.fb);
+      assert.strictEqual(s.notes.length, 1);
+    }
+    s = await answer(page, 'nonsense');
+    assert.ok(s.bad);
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('storage full: the first answer that cannot be saved brings the note, once; the cards go on', async () => {
+  const b = await launch();
+  try {
+    const page = await open(b.context, 'cards');
+    await page.evaluate(() => {
+      let chunk = 'x'.repeat(1 << 20), i = 0;
+      while (chunk.length) {
+        try { localStorage.setItem('fill' + i++, chunk); } catch (e) { chunk = chunk.slice(0, chunk.length >> 1); }
+      }
+    });
+    await page.reload();
+    await page.click('.tab[data-tab="cards"]');
+    assert.deepStrictEqual((await state(page)).notes, []);
+    await pick(page, '#fcSet', 'poly');
+    let s = await answer(page, 'Xy 9-');
+    assert.ok(s.bad);
+    assert.strictEqual(s.notes.length, 1);
+    assert.match(s.notes[0], NOSAVE);
+    for (let i = 0; i < 3; i++) s = await answer(page, 'Q');
+    assert.strictEqual(s.notes.length, 1);
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('ionarium')), null);
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('storage holding junk: set aside with one note, never thrown on; the next answer stores sound data', async () => {
+  const JUNK = ['{"cards":{"n":"x"', '[1,2,3]', '{"v":1,"cards":{"n":5,"c":{"nf:SO4:-2":"box"},"kind":"<img src=x onerror=alert(1)>"}}',
+    '\u0000\uffff', '{"cards":{"n":1e400,"c":{}}}'];
+  const b = await launch();
+  try {
+    const page = await open(b.context, 'cards');
+    for (const junk of JUNK) {
+      await page.evaluate((j) => localStorage.setItem('ionarium', j), junk);
+      await page.reload();
+      await page.click('.tab[data-tab="cards"]');
+      let s = await state(page);
+      assert.deepStrictEqual(s.notes.length, 1, junk);
+      assert.match(s.notes[0], DROPPED);
+      assert.deepStrictEqual([s.kind, s.set], ['nf', 'all'], junk);
+      s = await answer(page, 'H+');
+      assert.ok(s.ok || s.bad);
+      const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('ionarium')));
+      assert.ok(Number.isInteger(stored.cards.n) && stored.cards.n >= 1, junk);
+      assert.deepStrictEqual(Object.values(stored.cards.c).map((e) => e.length), [2], junk);
+    }
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await b.close();
+  }
+});
