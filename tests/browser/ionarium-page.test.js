@@ -127,10 +127,14 @@ test('printed, the page is the ion table and the rules without a control, every 
     await page.setViewportSize({ width, height: 1000 });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width, `${width}px`);
   }
-  // Two pages, one sheet printed on both sides.
-  for (const format of ['A4', 'Letter']) {
-    const pdf = (await page.pdf({ format })).toString('latin1');
-    assert.strictEqual((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 2, format);
+  // Two pages, one sheet printed on both sides; still two with type a few per cent wider, as a wider
+  // fallback font on another machine would set it.
+  for (const wider of [false, true]) {
+    if (wider) await page.addStyleTag({ content: '@media print{body{letter-spacing:.03em}}' });
+    for (const format of ['A4', 'Letter']) {
+      const pdf = (await page.pdf({ format })).toString('latin1');
+      assert.strictEqual((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 2, format + (wider ? ', wider type' : ''));
+    }
   }
   assert.deepStrictEqual(page.errors, []);
   await page.close();
