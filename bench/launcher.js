@@ -1,8 +1,8 @@
 'use strict';
-// The launcher against a shell one-liner doing the same work: make the folders, write the page,
-// start the opener in the background. Both find the same stub opener first on PATH. The runs
-// alternate (spawn_time) so that drift on a shared machine hits both alike.
-// Usage: node bench/launcher.js <spawn_time helper> <quentor binary> <page> [runs]
+// The launcher against a shell one-liner doing the same work: make the folders, write the lesson and
+// Ionarium beside it, start the opener on the lesson in the background. Both find the same stub opener
+// first on PATH. The runs alternate (spawn_time) so that drift on a shared machine hits both alike.
+// Usage: node bench/launcher.js <spawn_time helper> <quentor binary> <page> <ionarium page> [runs]
 // Prints Markdown table rows: | figure | Quentor | reference | ratio | target |
 const fs = require('fs');
 const os = require('os');
@@ -10,17 +10,24 @@ const path = require('path');
 const { spawnSync } = require('child_process');
 const { median, ms, kib, ratio, row } = require('./table');
 
-const [timer, bin, page, runsArg] = process.argv.slice(2);
-if (!timer || !bin || !page) {
-  console.error('usage: node bench/launcher.js <spawn_time> <quentor binary> <page> [runs]');
+const [timer, bin, page, companion, runsArg] = process.argv.slice(2);
+if (!timer || !bin || !page || !companion) {
+  console.error('usage: node bench/launcher.js <spawn_time> <quentor binary> <page> <ionarium page> [runs]');
   process.exit(2);
 }
 const RUNS = Number(runsArg) || 200;
 const WARMUP = 10;
 
-// The reference: what the launcher does, as a user would type it.
-const ONE_LINER = 'd="$XDG_DATA_HOME/Orvanta/Quentor" && mkdir -p "$d" && cp "$PAGE" "$d/OVT_Quentor.html"'
-  + ' && { xdg-open "$d/OVT_Quentor.html" >/dev/null 2>&1 & }';
+// The reference: what the launcher does, as a user would type it. The lesson first, then Ionarium in
+// the folder beside the lesson's, then the opener on the lesson.
+const ONE_LINER = 'o="$XDG_DATA_HOME/Orvanta" && mkdir -p "$o/Quentor" "$o/ionarium"'
+  + ' && cp "$PAGE" "$o/Quentor/OVT_Quentor.html" && cp "$COMPANION" "$o/ionarium/index.html"'
+  + ' && { xdg-open "$o/Quentor/OVT_Quentor.html" >/dev/null 2>&1 & }';
+// Where each page lands under the base folder, and what it must hold.
+const FILES = [
+  { what: 'the lesson', rel: ['Orvanta', 'Quentor', 'OVT_Quentor.html'], src: page },
+  { what: 'Ionarium', rel: ['Orvanta', 'ionarium', 'index.html'], src: companion },
+];
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-bench-'));
 const stubDir = path.join(root, 'bin');
@@ -30,7 +37,8 @@ for (const d of ['bin', 'home', 'tmp']) fs.mkdirSync(path.join(root, d));
 function envFor(name) {
   return {
     PATH: stubDir + ':/usr/bin:/bin', HOME: path.join(root, 'home'), TMPDIR: path.join(root, 'tmp'),
-    XDG_DATA_HOME: path.join(root, name), PAGE: path.resolve(page), STUB_LOG: path.join(root, name + '.opened'),
+    XDG_DATA_HOME: path.join(root, name), PAGE: path.resolve(page), COMPANION: path.resolve(companion),
+    STUB_LOG: path.join(root, name + '.opened'),
   };
 }
 const subjects = [
@@ -44,17 +52,20 @@ function waitFor(file) {
 }
 
 try {
-  // First make sure both really do the work: the page lands byte for byte, the opener gets its path.
+  // First make sure both really do the work: both pages land byte for byte, the opener gets the lesson's path.
   fs.writeFileSync(stub, '#!/bin/sh\nprintf "%s" "$1" > "$STUB_LOG.part" && mv "$STUB_LOG.part" "$STUB_LOG"\n',
     { mode: 0o755 });
-  const bytes = fs.readFileSync(page);
+  for (const f of FILES) f.bytes = fs.readFileSync(f.src);
   subjects.forEach((s, i) => {
     const env = envFor('check' + i);
     const r = spawnSync(s.argv[0], s.argv.slice(1), { env, stdio: 'ignore' });
-    const target = path.join(env.XDG_DATA_HOME, 'Orvanta', 'Quentor', 'OVT_Quentor.html');
     if (r.status !== 0) throw new Error(s.name + ' exited with ' + r.status);
-    if (!fs.existsSync(target) || !bytes.equals(fs.readFileSync(target))) throw new Error(s.name + ' did not write the page');
-    if (waitFor(env.STUB_LOG) !== target) throw new Error(s.name + ' did not start the opener on the page');
+    for (const f of FILES) {
+      const target = path.join(env.XDG_DATA_HOME, ...f.rel);
+      if (!fs.existsSync(target) || !f.bytes.equals(fs.readFileSync(target))) throw new Error(s.name + ' did not write ' + f.what);
+    }
+    const lesson = path.join(env.XDG_DATA_HOME, ...FILES[0].rel);
+    if (waitFor(env.STUB_LOG) !== lesson) throw new Error(s.name + ' did not start the opener on the lesson');
   });
 
   // For the measured runs, the cheapest possible opener: a program that exits at once.

@@ -17,6 +17,7 @@
 //   ACIDROOT  acid root by anion name; ACIDF  acids not written H + anion; ACIDALT  other acid spellings
 //   CATN, ANN  name indices: [lower-case name, ion] pairs
 //   genCat  generated variable-charge cation; acidOf  an anion's acid; bare  a name without " ion"
+//   ACID_BY_F, ACID_BY_NAME  { anion, acid } by acid formula, by acid name (first anion in ANS order)
 const ENG = (function (ELS, IONS) {
 'use strict';
 /*@include notation.js*/

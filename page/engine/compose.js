@@ -208,6 +208,17 @@ function acidOf(anion) {
   return { f: ACIDF[b] || 'H' + (k > 1 ? k : '') + anion.f, name: root + ' acid' };
 }
 
+// The anions' acids by acid formula and by acid name, each as { anion, acid } for the first anion in
+// ANS order that forms it: the converters look an acid up here instead of working out every anion's.
+var ACID_BY_F = new Map(), ACID_BY_NAME = new Map();
+ANS.forEach(function (a) {
+  var acid = acidOf(a);
+  if (!acid) return;
+  var hit = { anion: a, acid: acid };
+  if (!ACID_BY_F.has(acid.f)) ACID_BY_F.set(acid.f, hit);
+  if (!ACID_BY_NAME.has(acid.name)) ACID_BY_NAME.set(acid.name, hit);
+});
+
 // A variable-charge cation that the ion table does not hold, or null when that metal
 // may not take that charge.
 function genCat(symbol, charge) {
@@ -224,7 +235,7 @@ function genCat(symbol, charge) {
 return {
   EL: EL, ELN: ELN, PRE: PRE, IDE: IDE, NONMET: NONMET, NETW: NETW, COMMON: COMMON, ACIDROOT: ACIDROOT,
   ACIDALT: ACIDALT, ACIDF: ACIDF, XAN: XAN, CATS: CATS, ANS: ANS, QOK: QOK, COMMONQ: COMMONQ, ROM: ROM,
-  FIXED: FIXED, HYD: HYD, POLYF: POLYF, MIXED: MIXED,
+  FIXED: FIXED, HYD: HYD, POLYF: POLYF, MIXED: MIXED, ACID_BY_F: ACID_BY_F, ACID_BY_NAME: ACID_BY_NAME,
   gcd: gcd, unit: unit, ionicFormula: ionicFormula, bare: bare, acidOf: acidOf, genCat: genCat
 };
 })(ELS, IONS);

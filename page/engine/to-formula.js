@@ -8,8 +8,8 @@ var toFormula = (function (notation, compose, toName) {
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
 var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
   NETW = compose.NETW, COMMON = compose.COMMON, MIXED = compose.MIXED, HYD = compose.HYD, CATS = compose.CATS,
-  ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, ionicFormula = compose.ionicFormula,
-  bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+  ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, ACID_BY_NAME = compose.ACID_BY_NAME,
+  ionicFormula = compose.ionicFormula, bare = compose.bare, genCat = compose.genCat;
 // The group 16 and 17 elements whose hydrogen compounds formulaToName names without prefixes, with their H count.
 var H_ACIDIC = toName.H_ACIDIC;
 
@@ -123,15 +123,12 @@ function mixedOxide(s) {
 function compoundOf(s) {
   var i, a, m, rest;
   if (s.length > 5 && s.slice(-5) === ' acid') {
-    for (i = 0; i < ANS.length; i++) {
-      var acid = acidOf(ANS[i]);
-      if (acid && acid.name === s) {
-        return { f: acid.f, type: 'acid', steps: [
-          '"' + escHTML(s) + '" comes from the ' + bare(ANS[i].n) + ' ion, ' + ionHTML(ANS[i]) + '.',
-          'Add enough H⁺ to cancel the charge (' + Math.abs(ANS[i].q) + ' H): ' + fHTML(acid.f) + '.'] };
-      }
-    }
-    return { err: 'Unknown acid name.' };
+    var hit = ACID_BY_NAME.get(s);
+    if (!hit) return { err: 'Unknown acid name.' };
+    a = hit.anion;
+    return { f: hit.acid.f, type: 'acid', steps: [
+      '"' + escHTML(s) + '" comes from the ' + bare(a.n) + ' ion, ' + ionHTML(a) + '.',
+      'Add enough H⁺ to cancel the charge (' + Math.abs(a.q) + ' H): ' + fHTML(hit.acid.f) + '.'] };
   }
   if (s.slice(0, 9) === 'hydrogen ') {
     rest = s.slice(9);

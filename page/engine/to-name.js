@@ -9,7 +9,7 @@ var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, es
 var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
   COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
   CATS = compose.CATS, ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, POLYF = compose.POLYF,
-  ionicFormula = compose.ionicFormula, bare = compose.bare, acidOf = compose.acidOf, genCat = compose.genCat;
+  ACID_BY_F = compose.ACID_BY_F, ionicFormula = compose.ionicFormula, bare = compose.bare, genCat = compose.genCat;
 
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
@@ -96,10 +96,8 @@ function nameCore(s) {
     return { name: v, type: 'common', steps: [fHTML(s) + ' is always called by its common name, "' + v + '".'] };
   }
   if (/^H(?![gefos])/.test(s) || /COOH$/.test(s)) {
-    for (var i = 0; i < ANS.length; i++) {
-      var acid = acidOf(ANS[i]);
-      if (acid && acid.f === s) return acidName(ANS[i], acid);
-    }
+    var hit = ACID_BY_F.get(s);
+    if (hit) return acidName(hit.anion, hit.acid);
   }
   var ionic = parseIonic(s);
   if (ionic) return ionic;

@@ -65,7 +65,7 @@ for (const width of [320, 390]) {
   });
 }
 
-test('at 320px no select, input or button sticks out of its card, with every pane filled', async () => {
+test('at 320px no select, input or button sticks out of its card, and no card scrolls sideways, with every pane filled', async () => {
   const page = await openPage(b.context, '', { viewport: { width: 320, height: 700 } });
   const FILL = {
     builder: async () => {
@@ -91,6 +91,9 @@ test('at 320px no select, input or button sticks out of its card, with every pan
         if (r.width === 0) continue;
         if (r.left < c.left || r.right > c.right) bad.push(`${el.id || el.className}: ${r.left}-${r.right} in ${c.left}-${c.right}`);
       }
+      // Nor does any lesson grid or table: no card scrolls sideways.
+      const sec = document.querySelector('.pane:not([hidden]) .sec');
+      if (sec.scrollWidth > sec.clientWidth) bad.push(`card ${sec.scrollWidth} > ${sec.clientWidth}`);
       return bad;
     });
     assert.deepStrictEqual(out, [], t);

@@ -3,7 +3,7 @@
 // typed text stays text; the query lives in the fragment and comes back from it.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { launch, openIonarium, canonical, IONARIUM_URL } = require('./ionarium-lib');
+const { launch, openIonarium, canonical, IONARIUM_URL } = require('./lib');
 
 let b, page;
 before(async () => { b = await launch(); page = await openIonarium(b.context, '#convert'); });

@@ -2,7 +2,7 @@
 // Ionarium's ion table in Chromium: derived from the data by rule, and the search as a learner types.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { launch, openIonarium } = require('./ionarium-lib');
+const { launch, openIonarium } = require('./lib');
 
 let b, page;
 before(async () => { b = await launch(); page = await openIonarium(b.context); });

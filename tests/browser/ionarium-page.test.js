@@ -4,9 +4,8 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
-const { launch, openIonarium, IONARIUM } = require('./ionarium-lib');
+const { launch, openIonarium, IONARIUM, audit } = require('./lib');
 
-const AXE = require.resolve('axe-core/axe.min.js');
 const TABS = ['ions', 'rules', 'convert', 'cards', 'sheet'];
 
 let b;
@@ -127,37 +126,22 @@ test('printed, the page is the ion table and the rules without a control, every 
     await page.setViewportSize({ width, height: 1000 });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width, `${width}px`);
   }
-  // Two pages, one sheet printed on both sides.
-  for (const format of ['A4', 'Letter']) {
-    const pdf = (await page.pdf({ format })).toString('latin1');
-    assert.strictEqual((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 2, format);
+  // Two pages, one sheet printed on both sides; still two with type a few per cent wider, as a wider
+  // fallback font on another machine would set it.
+  for (const wider of [false, true]) {
+    if (wider) await page.addStyleTag({ content: '@media print{body{letter-spacing:.03em}}' });
+    for (const format of ['A4', 'Letter']) {
+      const pdf = (await page.pdf({ format })).toString('latin1');
+      assert.strictEqual((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 2, format + (wider ? ', wider type' : ''));
+    }
   }
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
 
-// Serious and critical violations of the document as shown.
-function audit(page) {
-  return page.evaluate(async () => {
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
-    const out = [];
-    for (const v of res.violations) {
-      if (v.impact !== 'serious' && v.impact !== 'critical') continue;
-      for (const n of v.nodes) {
-        // The footer's brand mark is faint on purpose, as in the lesson.
-        const el = document.querySelector(n.target[0]);
-        if (v.id === 'color-contrast' && el && el.closest('.brand')) continue;
-        out.push(`${v.id} (${v.impact}): ${n.target.join(' ')}`);
-      }
-    }
-    return out;
-  });
-}
-
 for (const width of [1280, 390]) {
   test(`every section at ${width}px passes the accessibility audit, with results and messages shown`, async () => {
     const page = await openIonarium(b.context, '', { viewport: { width, height: 800 } });
-    await page.addScriptTag({ path: AXE });
     const steps = {
       ions: async () => { await page.fill('#ionQ', 'sulf'); },
       ionsEmpty: async () => { await page.fill('#ionQ', 'xyz'); },

@@ -2,7 +2,7 @@
 // Ionarium's naming rules in Chromium: every example and table is the engine's own answer.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { launch, openIonarium, canonical } = require('./ionarium-lib');
+const { launch, openIonarium, canonical } = require('./lib');
 
 let b, page;
 before(async () => { b = await launch(); page = await openIonarium(b.context, '#rules'); });
