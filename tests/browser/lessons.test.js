@@ -174,6 +174,11 @@ test('a table wider than its card scrolls inside the card', async () => {
   const p = await openPage(b.context, '#valency', { viewport: { width: 280, height: 700 } });
   const s = await p.evaluate(() => {
     const sec = document.querySelector('#pane-valency > .sec');
+    // Narrow screens let long formulas break, so the lesson's own tables fit at this width;
+    // a cell holding a wide box that cannot break stands for a table that still does not.
+    const box = document.createElement('span');
+    box.style.cssText = 'display:inline-block;width:600px';
+    sec.querySelector('table').insertRow(-1).insertCell(0).appendChild(box);
     return { scrolls: sec.scrollWidth > sec.clientWidth, overflow: getComputedStyle(sec).overflowX,
       right: sec.getBoundingClientRect().right, width: window.innerWidth };
   });
