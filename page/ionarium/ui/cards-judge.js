@@ -141,7 +141,9 @@ function generic(ion) {
   if (ion.k === 'poly') return 'Polyatomic ions are learnt as units: formula and charge together.';
   if (ion.k === 'tm') return 'The Roman numeral in the name is the charge of one metal atom.';
   if (ion.t === 'anion') return 'A monatomic anion is the element with the ending ‑ide and a negative charge.';
-  return 'A metal with one fixed charge keeps the name of the element.';
+  var el = ENG.EL[ion.f];
+  if (el && el.m === 'Metal') return 'A metal with one fixed charge keeps the name of the element.';
+  return 'A cation of one element keeps the name of the element, followed by "ion".';
 }
 
 // Card kind 2: the formula with its charge is shown, the name is typed.
