@@ -7,7 +7,8 @@ const assert = require('node:assert');
 const { loadEngine, loadModule } = require('./lib');
 
 const { IONS, ENG } = loadEngine();
-const catalog = loadModule('ionarium/ui/catalog.js', { IONS, ENG });
+const notation = loadModule('notation.js');
+const catalog = loadModule('ionarium/ui/catalog.js', { IONS, ENG, notation });
 const convcore = loadModule('ionarium/ui/convcore.js', { ENG });
 const EXTRA = ENG.ANS.filter((a) => !IONS.includes(a));
 const secs = Array.from(catalog.build());

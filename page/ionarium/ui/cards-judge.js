@@ -2,7 +2,7 @@
 var cardJudge = (function (IONS, ENG, notation) {
 'use strict';
 var esc = notation.esc, normF = notation.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
-var SUPD = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+var SUPD = notation.SUPD;
 var ROMAN = ['', 'i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii'];
 var CAPS = 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).';
 

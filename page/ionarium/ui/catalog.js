@@ -1,6 +1,6 @@
 // The ion table as a teacher hands it out: every ion of the data in its group, and the search over it.
 // Needs no document, so it runs as well in Node.
-var catalog = (function (IONS, ENG) {
+var catalog = (function (IONS, ENG, notation) {
 'use strict';
 
 // Periodic group of an element from its atomic number (up to radon); 0 for the lanthanoids after La.
@@ -95,7 +95,7 @@ function build() {
 }
 
 var SIGN = { '+': 1, '⁺': 1, '-': -1, '−': -1, '⁻': -1 };
-var SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹', SUB = '₀₁₂₃₄₅₆₇₈₉';
+var SUP = notation.SUPD, SUB = notation.SUBD;
 function digits(s) {
   return s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUP.indexOf(c)); })
     .replace(/[₀-₉]/g, function (c) { return String(SUB.indexOf(c)); });
@@ -150,4 +150,4 @@ function matches(row, p) {
 }
 
 return { build: build, parse: parse, matches: matches, groupOf: groupOf, elementOf: elementOf };
-})(IONS, ENG);
+})(IONS, ENG, notation);
