@@ -178,6 +178,8 @@ async function act(b, a, page, notes) {
     case 'download': notes.saved = await b.download(x[0]); return undefined;
     case 'print': return b.print(x[0]);
     case 'none': return undefined;
+    // Several actions in turn, as one step: a set of choices made through the page's controls.
+    case 'all': for (const y of x) await act(b, y, page, notes); return undefined;
     default: throw new Error('unknown action ' + kind);
   }
 }

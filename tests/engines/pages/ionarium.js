@@ -7,6 +7,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { layoutWant } = require('../walk');
+const { loadSheet } = require('../../engine/ionarium-cards-lib');
 
 const FILE = process.env.QUENTOR_IONARIUM || path.join(__dirname, '..', '..', '..', 'build', 'ionarium', 'index.html');
 
@@ -76,6 +77,21 @@ const probes = {
       keyItems: lists.length > 1 ? lists[lists.length - 1].children.length : 0,
     };
   },
+  // The worksheet as a learner reads it: the choices in the controls, the number on the sheet, and each
+  // item's question beside its line in the answer key, in order.
+  sheetItems() {
+    const out = document.getElementById('shOut');
+    const text = (sel) => Array.from(out.querySelectorAll(sel), (e) => e.textContent);
+    const qs = text('ol.wsitems > li .wsq'), as = text('ol.wskey > li');
+    return {
+      no: document.getElementById('shNo').value,
+      topics: Array.from(document.querySelectorAll('#shTopics input:checked'), (b) => b.value),
+      dir: document.getElementById('shDir').value,
+      count: document.getElementById('shCount').value,
+      number: out.querySelector('.wsno') ? out.querySelector('.wsno').textContent : null,
+      items: Array.from({ length: Math.max(qs.length, as.length) }, (_, i) => ({ q: qs[i] || null, a: as[i] || null })),
+    };
+  },
   // Printed: which controls and panes still show, and whether every row of the ion table does.
   printed() {
     const seen = (e) => e.getClientRects().length > 0;
@@ -125,6 +141,33 @@ const STORAGE = [
     want: card('fn', 'all', { n: 0, kind: 'fn', set: 'all' }, null, DROPPED) },
 ];
 
+// A worksheet's choices made through the controls: a click on each topic whose box must change from
+// what the previous choices left (the page ticks the first three), the direction, the number of items,
+// and last the sheet number.
+const TOPIC_IDS = ['fixed', 'tm', 'poly', 'cov', 'acid', 'hyd'];
+const DIR_LABELS = { nf: 'Name → formula', fn: 'Formula → name', mix: 'Mixed' };
+const sheetChoices = ({ no, topics, dir, count }, before) => ['all',
+  ...TOPIC_IDS.filter((t) => topics.includes(t) !== before.includes(t)).map((t) => ['click', `#shTopics input[value="${t}"]`]),
+  ['pick', '#shDir', DIR_LABELS[dir]], ['fill', '#shCount', String(count)], ['fill', '#shNo', String(no)]];
+
+// What the same choices give in Node from the page's own sources: the questions and the answer key,
+// item by item, as their text reads (a formula's digits as typed, the wording of a mixed sheet).
+let sheetGen = null;
+function sheetWant(c) {
+  sheetGen = sheetGen || loadSheet().sheetGen;
+  const s = sheetGen.make(c);
+  if (s.short || s.items.length !== c.count) throw new Error(`sheet ${c.no} holds ${s.items.length} items, not ${c.count}`);
+  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? it.name : it.f);
+  const key = (it) => (it.dir === 'nf' ? it.f : it.name + (it.alt ? ` (or ${it.alt})` : ''));
+  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), number: 'Sheet no. ' + c.no,
+    // Array.from: an array of this realm, not of the page source's context, so that it compares equal.
+    items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })) };
+}
+const sheetStep = (name, c, before) => ({ name, act: sheetChoices(c, before), probe: 'sheetItems', want: () => sheetWant(c) });
+
+const SHEET_A = { no: 4821, topics: ['fixed', 'poly', 'acid', 'hyd'], dir: 'mix', count: 12 };
+const SHEET_B = { no: 305, topics: ['fixed', 'tm', 'poly', 'cov', 'hyd'], dir: 'fn', count: 40 };
+
 // A worksheet: numbered, twenty items, an answer key of as many; a new sheet has a new number.
 const SHEET = [
   { name: 'worksheets tab', act: ['click', '.tab[data-tab="sheet"]'], ...nav('sheet', '#sheet') },
@@ -136,6 +179,11 @@ const SHEET = [
   { name: 'New sheet: another number, as many items', act: ['click', '#shNew'], probe: 'sheet',
     want: (got, notes) => ({ number: 'Sheet no. ' + got.asked, asked: got.asked === notes.sheet ? 'another number' : got.asked,
       items: 20, key: true, keyItems: 20 }) },
+  // The same number with the same choices gives, in every engine, the sheet the generator gives in Node.
+  sheetStep('sheet no. 4821, mixed, four topics: the items and key the generator gives in Node',
+    SHEET_A, ['fixed', 'tm', 'poly']),
+  sheetStep('sheet no. 305, formula to name, five topics (two answers with another name): the items and key the generator gives in Node',
+    SHEET_B, SHEET_A.topics),
 ];
 
 const steps = [
