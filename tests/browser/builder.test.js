@@ -135,11 +135,7 @@ test('the diagram draws both ions, their charges, two arrows and the crossed num
   assert.strictEqual((await out()).formula, 'Fe2(SO4)3');
 });
 
-const SUB1 = 'A subscript of 1 is not written.';
-const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
-const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.';
-const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
-const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
+const { SUB1, HG, PER, SUPER, cross } = require('../lesson-texts');
 
 // Pairs through the real selects: formula and every step as shown. Every pair's explanation is
 // checked in Node (tests/engine/builder-steps.test.js).

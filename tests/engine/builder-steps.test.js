@@ -13,11 +13,7 @@ const ion = (list, name) => {
   return i;
 };
 
-const SUB1 = 'A subscript of 1 is not written.';
-const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
-const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce the O₂.';
-const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
-const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
+const { SUB1, HG, PER, SUPER, cross } = require('../lesson-texts');
 
 // Pairs, their formula and the full explanation (as text; subscripts read as plain digits).
 const PAIRS = [
