@@ -8,83 +8,40 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
+const { createPrefix, winPath } = require('./prefix');
 
 const PAGE = process.env.QUENTOR_PAGE;
 const IONARIUM = process.env.QUENTOR_IONARIUM;
 const EXE = process.env.QUENTOR_EXE;
 const RUNNER = process.env.QUENTOR_WINE_RUNNER;
 const STUB = process.env.QUENTOR_WINE_STUB;
-const WINE = process.env.WINE || 'wine';
-const WINESERVER = process.env.WINESERVER || 'wineserver';
 const NAME = 'OVT_Quentor.html';
 
+let prefix;
 let sandbox;
-let wineEnv;
 let page;
 let companion;
 const mounts = [];
 
-// Drive Z: is the Unix root.
-const winPath = (p) => 'Z:' + p.replace(/\//g, '\\');
-
-// Output goes through files, not pipes: Wine's background services inherit the handles and
-// would otherwise hold a pipe open long after the program itself has ended.
-function wine(args, timeout = 120000) {
-  const out = path.join(sandbox, 'wine.out');
-  const err = path.join(sandbox, 'wine.err');
-  const fds = [fs.openSync(out, 'w'), fs.openSync(err, 'w')];
-  let r;
-  try {
-    r = spawnSync(WINE, args, { env: wineEnv, stdio: ['ignore', fds[0], fds[1]], timeout });
-  } finally {
-    fds.forEach((fd) => fs.closeSync(fd));
-  }
-  if (r.error) throw r.error;
-  return { status: r.status, stdout: fs.readFileSync(out, 'utf8'), stderr: fs.readFileSync(err, 'utf8') };
-}
-
-function wineserver(flag) {
-  spawnSync(WINESERVER, [flag], { env: wineEnv, stdio: 'ignore', timeout: 30000 });
-}
+const wine = (args, timeout = 120000) => prefix.wine(args, timeout);
 
 test.before(() => {
   page = fs.readFileSync(PAGE);
   companion = fs.readFileSync(IONARIUM);
-  const tmp = fs.existsSync(os.tmpdir()) ? os.tmpdir() : '/tmp';
-  sandbox = fs.mkdtempSync(path.join(tmp, 'quentor-wine-'));
-  for (const d of ['home', 'tmp']) fs.mkdirSync(path.join(sandbox, d));
-  // Wine keeps its server socket under TMPDIR and its menus under HOME: both inside the sandbox.
-  wineEnv = {
-    PATH: process.env.PATH,
-    HOME: path.join(sandbox, 'home'),
-    TMPDIR: path.join(sandbox, 'tmp'),
-    WINEPREFIX: path.join(sandbox, 'prefix'),
-    WINEDEBUG: '-all',
-    WINEDLLOVERRIDES: 'mscoree,mshtml=;winemenubuilder.exe=d',
-    LANG: 'C.UTF-8',
-  };
-  const boot = wine(['wineboot', '--init'], 300000);
-  assert.equal(boot.status, 0, 'wineboot failed: ' + boot.stderr);
+  prefix = createPrefix('wine');
+  sandbox = prefix.sandbox;
+  prefix.boot();
   // From here on our stub stands in the system folder, and Wine runs it rather than its built-in
   // rundll32 (which the prefix's own set-up needed until now).
-  fs.copyFileSync(STUB, path.join(wineEnv.WINEPREFIX, 'drive_c', 'windows', 'system32', 'rundll32.exe'));
-  wineEnv.WINEDLLOVERRIDES += ';rundll32.exe=n';
-  // One server for all cases, ended in after(); should that never run, it ends itself
-  // half a minute after the last Windows process.
-  wineserver('-p30');
+  fs.copyFileSync(STUB, path.join(prefix.drive, 'windows', 'system32', 'rundll32.exe'));
+  prefix.env.WINEDLLOVERRIDES += ';rundll32.exe=n';
 });
 
 test.after(() => {
   for (const m of mounts) spawnSync('umount', ['-l', m], { stdio: 'ignore' });
-  if (!sandbox) return;
-  if (wineEnv) {
-    wineserver('-k');
-    wineserver('-w');
-  }
-  fs.rmSync(sandbox, { recursive: true, force: true });
+  if (prefix) prefix.close();
 });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
