@@ -3,7 +3,7 @@
 //   n   US name with a capital first letter (Aluminum, Cesium, Sulfur)
 //   m   metal class: "Metal", "Metalloid" or "Nonmetal"
 //   Z   atomic number; en  Pauling electronegativity, null where there is none (read by nothing in the lesson)
-const ELS = [
+export const ELS = [
   { s: 'H', n: 'Hydrogen', m: 'Nonmetal', Z: 1, en: 2.2 },
   { s: 'He', n: 'Helium', m: 'Nonmetal', Z: 2, en: null },
   { s: 'Li', n: 'Lithium', m: 'Metal', Z: 3, en: 0.98 },

@@ -18,21 +18,18 @@
 //   CATN, ANN  name indices: [lower-case name, ion] pairs
 //   genCat  generated variable-charge cation; acidOf  an anion's acid; bare  a name without " ion"
 //   ACID_BY_F, ACID_BY_NAME  { anion, acid } by acid formula, by acid name (first anion in ANS order)
-const ENG = (function (ELS, IONS) {
-'use strict';
-/*@include notation.js*/
-/*@include engine/compose.js*/
-/*@include engine/to-name.js*/
-/*@include engine/to-formula.js*/
+import * as notation from './notation.js';
+import * as compose from './engine/compose.js';
+import * as toName from './engine/to-name.js';
+import * as toFormula from './engine/to-formula.js';
 
 // The interface. The two converters answer with a record or null and never throw; the steps of a
 // result and the err of a refusal are both HTML fragments (ions and formulas in sub- and superscript
 // markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text.
-return {
+export const ENG = {
   formulaToName: toName.formulaToName, nameToFormula: toFormula.nameToFormula,
   ionicFormula: compose.ionicFormula, unit: compose.unit, fHTML: notation.fHTML, ionHTML: notation.ionHTML,
   CATS: compose.CATS, ANS: compose.ANS, EL: compose.EL, ELN: compose.ELN, gcd: compose.gcd,
   genCat: compose.genCat, bare: compose.bare, acidOf: compose.acidOf,
   PRE: compose.PRE, IDE: compose.IDE, NONMET: compose.NONMET, FIXED: compose.FIXED, QOK: compose.QOK
 };
-})(ELS, IONS);

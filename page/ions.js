@@ -9,7 +9,7 @@
 //   core  optional, true: in the practice and quiz pools (the hydrogen and hydronium ions and the peroxide never are)
 //   fam   optional: the element a family of oxoanions is named around (read by nothing in the lesson)
 //   note  optional: one short sentence for the learner, formulas in Unicode sub- and superscripts (read by nothing in the lesson)
-const IONS = [
+export const IONS = [
   { f: 'H', q: 1, n: 'hydrogen ion', old: 'proton', t: 'cation', k: 'mono', core: true, note: 'In water a bare proton never stays alone: it attaches to a water molecule and exists as the hydronium ion, H₃O⁺.' },
   { f: 'Li', q: 1, n: 'lithium ion', t: 'cation', k: 'mono', core: true },
   { f: 'Na', q: 1, n: 'sodium ion', t: 'cation', k: 'mono', core: true },

@@ -1,8 +1,5 @@
 // Formula notation: plain formulas rendered as HTML or Unicode text, the two normalisers of typed
 // formulas, the atom counter, and the HTML escaper for text a learner typed. No state; nothing throws.
-var notation = (function () {
-'use strict';
-
 // Subscript and superscript digits: the character at index d stands for the digit d.
 var SUBD = '₀₁₂₃₄₅₆₇₈₉';
 var SUPD = '⁰¹²³⁴⁵⁶⁷⁸⁹';
@@ -97,8 +94,5 @@ function sameCounts(a, b) {
   });
 }
 
-return {
-  SUBD: SUBD, SUPD: SUPD, fHTML: fHTML, chgHTML: chgHTML, ionHTML: ionHTML, uSub: uSub, uChg: uChg,
-  sgn: sgn, chg: chg, norm: norm, normF: normF, counts: counts, sameCounts: sameCounts, esc: esc
-};
-})();
+export { SUBD, SUPD, fHTML, chgHTML, ionHTML, uSub, uChg, sgn, chg, norm, normF, counts, sameCounts,
+  esc };

@@ -1,7 +1,7 @@
 // Tables and composition: the word tables, the ion lists derived from IONS, the charges of
 // variable-charge metals, and the criss-cross composition of ionic formulas and acids.
-var compose = (function (ELS, IONS) {
-'use strict';
+import { ELS } from '../elements.js';
+import { IONS } from '../ions.js';
 
 // Lookup tables are built without a prototype, so that a key such as "constructor"
 // or "__proto__" typed by a learner finds nothing instead of a built-in.
@@ -232,10 +232,6 @@ function genCat(symbol, charge) {
   };
 }
 
-return {
-  EL: EL, ELN: ELN, PRE: PRE, IDE: IDE, NONMET: NONMET, NETW: NETW, COMMON: COMMON, ACIDROOT: ACIDROOT,
-  ACIDALT: ACIDALT, ACIDF: ACIDF, XAN: XAN, CATS: CATS, ANS: ANS, QOK: QOK, COMMONQ: COMMONQ, ROM: ROM,
-  FIXED: FIXED, HYD: HYD, POLYF: POLYF, MIXED: MIXED, ACID_BY_F: ACID_BY_F, ACID_BY_NAME: ACID_BY_NAME,
-  gcd: gcd, unit: unit, ionicFormula: ionicFormula, bare: bare, acidOf: acidOf, genCat: genCat
-};
-})(ELS, IONS);
+export { EL, ELN, PRE, IDE, NONMET, NETW, COMMON, ACIDROOT, ACIDALT, ACIDF, XAN, CATS, ANS, QOK,
+  COMMONQ, ROM, FIXED, HYD, POLYF, MIXED, ACID_BY_F, ACID_BY_NAME, gcd, unit, ionicFormula, bare,
+  acidOf, genCat };

@@ -3,8 +3,10 @@
 // steps that explain it, or with one message that says what is wrong. Steps and messages are both HTML
 // fragments, and typed text repeated in them is escaped.
 
-var toFormula = (function (notation, compose, toName) {
-'use strict';
+import * as notation from '../notation.js';
+import * as compose from './compose.js';
+import * as toName from './to-name.js';
+
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
 var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
   NETW = compose.NETW, COMMON = compose.COMMON, MIXED = compose.MIXED, HYD = compose.HYD, CATS = compose.CATS,
@@ -226,5 +228,4 @@ function ideSymbol(root) {
   return null;
 }
 
-return { nameToFormula: nameToFormula, CATN: CATN, ANN: ANN };
-})(notation, compose, toName);
+export { nameToFormula, CATN, ANN };

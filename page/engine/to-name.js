@@ -3,8 +3,9 @@
 // that explain it, or with one message that says what is wrong. Steps and messages are both HTML
 // fragments: ions and formulas stand in sub- and superscript markup, and typed text is escaped.
 
-var toName = (function (notation, compose) {
-'use strict';
+import * as notation from '../notation.js';
+import * as compose from './compose.js';
+
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, escHTML = notation.esc;
 var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
   COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
@@ -245,7 +246,4 @@ function covalentName(s, A, dA, B, dB) {
     alt2: oxide && nB >= 4 ? first + ' ' + p2 + 'oxide' : null };
 }
 
-return {
-  formulaToName: formulaToName, nameCore: nameCore, parseIonic: parseIonic, countOf: countOf, H_ACIDIC: H_ACIDIC
-};
-})(notation, compose);
+export { formulaToName, nameCore, parseIonic, countOf, H_ACIDIC };

@@ -1,7 +1,10 @@
 // Criss-cross builder: two ions in, diagram, formula, name and numbered steps out.
 // The formula always comes from the engine; this file only explains and draws it.
-var builder = (function (ENG, notation, dom, lists) {
-'use strict';
+import { ENG } from './globals.js';
+import * as notation from '../notation.js';
+import * as dom from './dom.js';
+import * as lists from './lists.js';
+
 var $ = dom.$, $$ = dom.$$;
 var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, EL = ENG.EL, gcd = ENG.gcd,
   bare = ENG.bare;
@@ -146,5 +149,4 @@ bCustom.addEventListener('change', function () {
 });
 showBuild();
 
-return { build: build, showBuild: showBuild, drawCross: drawCross };
-})(ENG, notation, dom, lists);
+export { build, showBuild, drawCross };

@@ -1,7 +1,4 @@
 // Element lookups: every lookup of the UI goes through these two.
-var dom = (function () {
-'use strict';
 function $(sel, root) { return (root || document).querySelector(sel); }
 function $$(sel, root) { return Array.prototype.slice.call((root || document).querySelectorAll(sel)); }
-return { $: $, $$: $$ };
-})();
+export { $, $$ };

@@ -1,8 +1,8 @@
 // Download menu and the offline copy.
 // The copy is always built from __SRC__, the document as parsed before the UI touched it, so every
 // saved file has the same text and starts as the delivered page starts.
-var download = (function (dom) {
-'use strict';
+import * as dom from './dom.js';
+
 var $ = dom.$;
 
 var dlMenu = $('#dlMenu'), dlBtn = $('#dlBtn');
@@ -46,5 +46,4 @@ function saveOffline() {
   dlBtn.focus();
 }
 
-return { saveOffline: saveOffline };
-})(dom);
+export { saveOffline };

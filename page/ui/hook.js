@@ -1,6 +1,11 @@
 // Test hook: the one way automated checks reach the UI's internals.
-var hook = (function (notation, lists, builder, practice, quiz, nav) {
-'use strict';
+import * as notation from '../notation.js';
+import * as lists from './lists.js';
+import * as builder from './builder.js';
+import * as practice from './practice.js';
+import * as quiz from './quiz.js';
+import * as nav from './nav.js';
+
 var openTab = nav.openTab, build = builder.build, item = practice.item, QG = quiz.QG, setCur = practice.setCur;
 var sameCounts = notation.sameCounts, counts = notation.counts, normF = notation.normF;
 var useC = lists.useC, useA = lists.useA;
@@ -11,5 +16,3 @@ window.QW = {
     useC: useC, useA: useA, setCur: setCur }
 };
 
-return {};
-})(notation, lists, builder, practice, quiz, nav);

@@ -1,6 +1,6 @@
 // The tools' ion lists: what the builder offers and the pools the drill and the quiz draw from.
-var lists = (function (ENG) {
-'use strict';
+import { ENG } from './globals.js';
+
 var CATS = ENG.CATS, ANS = ENG.ANS;
 
 // The builder offers every cation of the engine's list (which already leaves out the hydrogen and
@@ -12,5 +12,4 @@ var useA = ANS.filter(function (a) { return ['H', 'S2', 'C', 'C2'].indexOf(a.f) 
 var coreC = useC.filter(function (c) { return c.core; });
 var coreA = useA.filter(function (a) { return a.core && a.f !== 'O2'; });
 
-return { useC: useC, useA: useA, coreC: coreC, coreA: coreA };
-})(ENG);
+export { useC, useA, coreC, coreA };

@@ -1,6 +1,7 @@
 // Tabs and URL fragment.
-var nav = (function (dom, quiz) {
-'use strict';
+import * as dom from './dom.js';
+import * as quiz from './quiz.js';
+
 var $ = dom.$, $$ = dom.$$;
 
 // The open tab carries class on for the eye and aria-current for assistive technology. The tabs stay
@@ -44,5 +45,4 @@ fromHash();
 // Also without a fragment: a reload may bring the strip back scrolled.
 if ($('.tab.on')) showTab($('.tab.on'));
 
-return { openTab: openTab, fromHash: fromHash };
-})(dom, quiz);
+export { openTab, fromHash };

@@ -1,6 +1,9 @@
 // Practice drill: name shown, formula typed, one targeted hint for a wrong answer.
-var practice = (function (ENG, notation, dom, lists) {
-'use strict';
+import { ENG } from './globals.js';
+import * as notation from '../notation.js';
+import * as dom from './dom.js';
+import * as lists from './lists.js';
+
 var $ = dom.$;
 var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
 var normF = notation.normF, counts = notation.counts;
@@ -159,8 +162,4 @@ $('#pCheck').addEventListener('click', checkP);
 $('#pNext').addEventListener('click', nextP);
 nextP();
 
-return {
-  COV: COV, ACI: ACI, HYDR: HYDR, rnd: rnd, item: item, setCur: setCur, normP: normP, hint: hint,
-  nextP: nextP, checkP: checkP
-};
-})(ENG, notation, dom, lists);
+export { COV, ACI, HYDR, rnd, item, setCur, normP, hint, nextP, checkP };

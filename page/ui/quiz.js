@@ -1,7 +1,12 @@
 // Quiz: ten multiple-choice questions whose wrong options are the topic's typical errors.
 // QZ stays empty until the quiz tab first opens.
-var quiz = (function (ENG, notation, dom, lists, builder, practice) {
-'use strict';
+import { ENG } from './globals.js';
+import * as notation from '../notation.js';
+import * as dom from './dom.js';
+import * as lists from './lists.js';
+import * as builder from './builder.js';
+import * as practice from './practice.js';
+
 var $ = dom.$, $$ = dom.$$;
 var ionicFormula = ENG.ionicFormula, unit = ENG.unit, fHTML = ENG.fHTML, EL = ENG.EL, gcd = ENG.gcd,
   bare = ENG.bare;
@@ -155,9 +160,7 @@ function answer(q, btns, i) {
 
 $('#quizNew').addEventListener('click', function () { newQuiz(); });
 
-return {
-  QG: QG, newQuiz: newQuiz, shuf: shuf, ionWrong: ionWrong,
-  // True until the first quiz is made.
-  empty: function () { return QZ.length === 0; }
-};
-})(ENG, notation, dom, lists, builder, practice);
+// True until the first quiz is made.
+function empty() { return QZ.length === 0; }
+
+export { QG, newQuiz, shuf, ionWrong, empty };

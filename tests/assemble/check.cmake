@@ -1,6 +1,6 @@
-# The page build's module check: each case edits a copy of a frame and its files, assembles it, and
-# expects either success or a failure whose message names the file, the missing name and the fix.
-# Usage: cmake -DASSEMBLE=<assemble.cmake> -DPAGE=<page dir> -DFIXTURE=<fixture dir> -DWORK=<scratch dir> -P check.cmake
+# The page build: each case edits a copy of the page sources, assembles a frame, and expects either
+# success or a failure whose message names the file and line and what is wrong.
+# Usage: cmake -DASSEMBLE=<assemble.cmake> -DPAGE=<page dir> -DESBUILD=<esbuild> -DWORK=<scratch dir> -P check.cmake
 cmake_minimum_required(VERSION 3.16)
 
 set(failures 0)
@@ -35,7 +35,7 @@ function(run_case name dir entry edits expect)
     file(WRITE "${root}/${file}" "${text}")
     math(EXPR i "${i} + 3")
   endwhile()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${root} -DENTRY=${entry} -DOUT=${root}/out.html -P ${ASSEMBLE}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${root} -DENTRY=${entry} -DOUT=${root}/out.html -DESBUILD=${ESBUILD} -P ${ASSEMBLE}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   # CMake wraps long messages; read them as one line.
   string(REGEX REPLACE "[ \n]+" " " err "${err}")
@@ -52,37 +52,26 @@ function(run_case name dir entry edits expect)
   endif()
 endfunction()
 
-# The fixture: two scripts, a data table, two modules.
-run_case(fixture-in-order "${FIXTURE}" frame.html "" ok)
-run_case(fixture-wrong-order "${FIXTURE}" frame.html
-  "frame.html|/*@include mod/first.js*/\\n/*@include mod/second.js*/|/*@include mod/second.js*/\\n/*@include mod/first.js*/"
-  "page: mod/second.js needs first, which mod/first.js gives only after it: move the include of mod/first.js above the include of mod/second.js in frame.html")
-run_case(fixture-name-nobody-gives "${FIXTURE}" frame.html
-  "frame.html|/*@include mod/first.js*/\\n|"
-  "page: mod/second.js needs first, which no earlier file gives")
-run_case(fixture-table-in-a-later-script "${FIXTURE}" frame.html
-  "frame.html|/*@include table.js*/\\n||frame.html|})()<sc>|/*@include table.js*/\\n})()<sc>"
-  "page: mod/first.js needs TABLE, which table.js gives only after it")
-run_case(fixture-use-not-listed "${FIXTURE}" frame.html
-  "mod/second.js|var n = first.size()<sc>|var n = first.size() + TABLE.length<sc>"
-  "page: mod/second.js uses TABLE but does not list it")
-run_case(fixture-call-differs "${FIXTURE}" frame.html
-  "mod/second.js|})(first)<sc>|})()<sc>"
-  "page: mod/second.js is called with \\(\\) but takes \\(first\\)")
-run_case(fixture-not-a-module "${FIXTURE}" frame.html
-  "mod/second.js|var second = (function (first) {|var second = (function () {\\nvar first = 1<sc>"
-  "page: mod/second.js is neither a module")
-run_case(fixture-name-given-twice "${FIXTURE}" frame.html
-  "mod/second.js|var second =|var first ="
-  "page: mod/second.js gives first, which an earlier file already gives")
+run_case(lesson-builds "${PAGE}" index.html "" ok)
+run_case(ionarium-builds "${PAGE}" ionarium/index.html "" ok)
+# esbuild's own messages: the file and line, and what it could not find.
+run_case(wrong-import-path "${PAGE}" index.html
+  "ui/quiz.js|from './builder.js'|from './bilder.js'"
+  "ERROR\\] Could not resolve \"./bilder.js\" ui/quiz.js:[0-9]+:[0-9]+:")
+run_case(missing-named-export "${PAGE}" index.html
+  "ui/lists.js|import { ENG } from './globals.js'|import { ENGINE } from './globals.js'"
+  "ERROR\\] No matching export in \"ui/globals.js\" for import \"ENGINE\" ui/lists.js:[0-9]+:[0-9]+:")
+run_case(missing-member-of-a-module "${PAGE}" ionarium/index.html
+  "ionarium/ui/hook.js|nav.open|nav.opne"
+  "ERROR\\] Import \"opne\" will always be undefined because there is no matching export in \"ionarium/ui/nav.js\" \\[import-is-undefined\\] ionarium/ui/hook.js:[0-9]+:[0-9]+:")
+# A local variable named like a module is only a local variable.
+run_case(local-named-like-a-module "${PAGE}" index.html
+  "ui/download.js|var dlMenu|var lists = [], quiz = 0<sc>\\nvar dlMenu"
+  ok)
+run_case(script-included-not-bundled "${PAGE}" index.html
+  "index.html|/*@bundle first.js*/|/*@include first.js*/"
+  "page: first.js is a script module: bundle its entry")
 
-# The real lesson: the tabs need the quiz, and the engine's converters need its tables.
-run_case(lesson-nav-before-quiz "${PAGE}" index.html
-  "index.html|/*@include ui/quiz.js*/\\n/*@include ui/nav.js*/|/*@include ui/nav.js*/\\n/*@include ui/quiz.js*/"
-  "page: ui/nav.js needs quiz, which ui/quiz.js gives only after it: move the include of ui/quiz.js above the include of ui/nav.js in index.html")
-run_case(lesson-converter-before-tables "${PAGE}" index.html
-  "engine.js|/*@include engine/compose.js*/\\n/*@include engine/to-name.js*/|/*@include engine/to-name.js*/\\n/*@include engine/compose.js*/"
-  "page: engine/to-name.js needs compose, which engine/compose.js gives only after it: move the include of engine/compose.js above the include of engine/to-name.js in engine.js")
-run_case(ionarium-without-dom "${PAGE}" ionarium/index.html
-  "ionarium/index.html|/*@include ui/dom.js*/\\n|"
-  "page: ionarium/ui/ionpane.js needs dom, which no earlier file gives")
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} case(s) failed")
+endif()

@@ -1,10 +1,8 @@
-'use strict';
 // The builder's explanation of a pair (build) in Node: formula, counts, every step, for every pair.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadTools } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { ENG, notation, lists, builder } from './tools.js';
 
-const { ENG, notation, lists, builder } = loadTools();
 const text = (html) => html.replace(/<[^>]+>/g, '');
 // A list ion by its name without " ion".
 const ion = (list, name) => {
@@ -13,7 +11,7 @@ const ion = (list, name) => {
   return i;
 };
 
-const { SUB1, HG, PER, SUPER, cross } = require('../lesson-texts');
+import { SUB1, HG, PER, SUPER, cross } from '../lesson-texts.js';
 
 // Pairs, their formula and the full explanation (as text; subscripts read as plain digits).
 const PAIRS = [

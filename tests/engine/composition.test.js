@@ -1,8 +1,7 @@
-'use strict';
 // Composition of ionic formulas, acids and generated cations.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
 
 const { ELS, IONS, ENG } = loadEngine();
 const plain = (o) => JSON.parse(JSON.stringify(o));

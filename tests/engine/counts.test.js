@@ -1,11 +1,11 @@
-'use strict';
 // The atom counter, the comparison of counts and the UI's normaliser, from the notation module.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine, loadModule } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as notation from '../../page/notation.js';
 
 const { ENG } = loadEngine();
-const { counts, sameCounts, normF } = loadModule('notation.js');
+const { counts, sameCounts, normF } = notation;
 
 // Count maps as [symbol, count] pairs, so that their order is compared too.
 const countsOf = (list) => list.map((f) => Object.entries(counts(f)));

@@ -1,8 +1,7 @@
-'use strict';
 // The element table row by row; the ion table by its rules, and its fixed rows looked up by formula and charge.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
 
 const { ELS, IONS, ENG } = loadEngine();
 const plain = (o) => JSON.parse(JSON.stringify(o));  // records of the page's realm, compared by value and key order

@@ -1,15 +1,14 @@
-'use strict';
 // Both converters against many thousands of random and mutated inputs from a fixed seed: nothing throws,
 // and every answer is null, one of the converter's own messages, or a well-formed result.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
 
 const { ENG } = loadEngine();
 const SEED = Number(process.env.FUZZ_SEED) || 0x5eed2026;
 const ROUNDS = Number(process.env.FUZZ_ROUNDS) || 12000;
 
-const { seededRandom: rng } = require('../seeded-random');
+import { seededRandom as rng } from '../seeded-random.js';
 
 // Pieces a learner (or a bad paste) might put into either field.
 const PIECES = [

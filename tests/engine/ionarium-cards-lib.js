@@ -1,23 +1,21 @@
-'use strict';
-// Loads Ionarium's flashcard and worksheet modules from their sources as the build includes them:
-// each file run with the names it needs (the engine, the notation module, the modules before it).
-const { loadEngine, loadModule } = require('./lib');
+// Ionarium's flashcard and worksheet modules, imported from their sources on lib.js's globals.
+export { ELS, IONS, ENG } from './lib.js';
+export * as notation from '../../page/notation.js';
+export * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
+export * as cardSched from '../../page/ionarium/ui/cards-sched.js';
+export * as cardStore from '../../page/ionarium/ui/cards-store.js';
+export * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+export * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+
+import { ELS, IONS, ENG } from './lib.js';
+import * as notation from '../../page/notation.js';
+import * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
+import * as cardSched from '../../page/ionarium/ui/cards-sched.js';
+import * as cardStore from '../../page/ionarium/ui/cards-store.js';
+import * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
 
 // { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }
-function loadCards() {
-  const { ELS, IONS, ENG } = loadEngine();
-  const notation = loadModule('notation.js');
-  const cardDeck = loadModule('ionarium/ui/cards-deck.js', { IONS, ENG });
-  const cardSched = loadModule('ionarium/ui/cards-sched.js');
-  const cardStore = loadModule('ionarium/ui/cards-store.js', { cardSched });
-  const cardJudge = loadModule('ionarium/ui/cards-judge.js', { IONS, ENG, notation });
-  return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge };
-}
-
+export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }; }
 // { ENG, sheetGen }
-function loadSheet() {
-  const { ENG } = loadEngine();
-  return { ENG, sheetGen: loadModule('ionarium/ui/sheet-gen.js', { ENG }) };
-}
-
-module.exports = { loadCards, loadSheet };
+export function loadSheet() { return { ENG, sheetGen }; }

@@ -1,8 +1,7 @@
-'use strict';
 // Flashcards, from their page sources: the deck, the answer judge, the review order and the stored progress.
-const { test } = require('node:test');
-const assert = require('node:assert');
-const { loadCards } = require('./ionarium-cards-lib');
+import { test } from 'node:test';
+import assert from 'node:assert';
+import { loadCards } from './ionarium-cards-lib.js';
 
 const M = loadCards();
 const { ENG, IONS, cardDeck: D, cardJudge: J, cardSched: S, cardStore: ST } = M;

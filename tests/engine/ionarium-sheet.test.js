@@ -1,9 +1,8 @@
-'use strict';
 // Worksheets, from their page source: the seeded generator and the items' answers against the engine.
-const { test } = require('node:test');
-const assert = require('node:assert');
-const { loadSheet } = require('./ionarium-cards-lib');
-const { seededRandom } = require('../seeded-random');
+import { test } from 'node:test';
+import assert from 'node:assert';
+import { loadSheet } from './ionarium-cards-lib.js';
+import { seededRandom } from '../seeded-random.js';
 
 const { ENG, sheetGen: G } = loadSheet();
 const TOPICS = G.TOPICS.map((t) => t.id);

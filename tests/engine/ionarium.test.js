@@ -1,15 +1,13 @@
-'use strict';
 // Ionarium's logic that needs no document: the grouping of the ion table, its search, and the
 // converter's choice between formula and name. Each module file runs as the build includes it, in a
 // context whose globals are the names it needs, on the data and engine the pages share.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine, loadModule } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as catalog from '../../page/ionarium/ui/catalog.js';
+import * as convcore from '../../page/ionarium/ui/convcore.js';
 
 const { IONS, ENG } = loadEngine();
-const notation = loadModule('notation.js');
-const catalog = loadModule('ionarium/ui/catalog.js', { IONS, ENG, notation });
-const convcore = loadModule('ionarium/ui/convcore.js', { ENG });
 const EXTRA = ENG.ANS.filter((a) => !IONS.includes(a));
 const secs = Array.from(catalog.build());
 const rowsOf = (sec) => Array.from(sec.subs).flatMap((u) => Array.from(u.rows));

@@ -1,12 +1,11 @@
-'use strict';
 // The lookups, lists and word tables the engine derives at load, and the records they share.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine, loadEngineParts } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as compose from '../../page/engine/compose.js';
 
 const { ELS, IONS, ENG } = loadEngine();
-// The engine's inner tables, from its compose module (a separate load of the same sources).
-const { IONS: IONS2, compose } = loadEngineParts();
+// The engine's inner tables, from its compose module.
 const scope = (name) => compose[name];
 const plain = (o) => JSON.parse(JSON.stringify(o));
 const entries = (o) => Object.keys(o).map((k) => [k, plain(o[k])]);
@@ -26,7 +25,7 @@ test('CATS and ANS hold the table rows themselves, in table order, then the thre
     { f: 'C2', q: -2, n: 'carbide (acetylide) ion', t: 'anion', k: 'poly' },
   ]);
   assert.ok(!ENG.CATS.some((c) => c.f === 'H' || c.f === 'H3O'));
-  assert.ok(compose.CATS.every((c) => IONS2.includes(c)));
+  assert.ok(compose.CATS.every((c) => IONS.includes(c)));
 });
 
 test('FIXED holds the 16 fixed-charge metals; POLYF the formulas of the polyatomic rows, each once', () => {
@@ -97,8 +96,8 @@ test('lookups by names of built-in object members find nothing', () => {
 });
 
 test('the interface hands out the engine\'s own tables, not copies: a change to one reaches the engine', () => {
-  // A fresh engine of its own, since the tables are changed here.
-  const { ENG: eng } = loadEngine();
+  // The last test of this file, since it changes the engine's tables.
+  const eng = ENG;
   assert.strictEqual(eng.genCat('Fe', 6), null);
   eng.QOK.Fe.push(6);
   assert.strictEqual(eng.genCat('Fe', 6).n, 'iron(VI) ion');

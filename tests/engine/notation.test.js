@@ -1,14 +1,13 @@
-'use strict';
 // Renderers and normalisers of plain formulas: the engine's HTML ones and the UI's plain-text ones.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine, loadModule } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as ui from '../../page/notation.js';
+import * as lists from '../../page/ui/lists.js';
 
 // The notation module, as both scripts include it; the engine hands out its fHTML and ionHTML.
 const { ENG } = loadEngine();
-const ui = loadModule('notation.js');
 const { chgHTML, norm } = ui;
-const lists = loadModule('ui/lists.js', { ENG });
 const plain = (o) => JSON.parse(JSON.stringify(o));
 
 test('fHTML makes each run of digits one subscript and copies everything else', () => {

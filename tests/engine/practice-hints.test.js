@@ -1,15 +1,12 @@
-'use strict';
 // The practice drill's judging and hint cascade in Node: the real check runs on a stand-in document.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadTools, fakeDom } = require('./lib');
-const { seededRandom } = require('../seeded-random');
+import test from 'node:test';
+import assert from 'node:assert';
+import { ENG, lists, practice, doc } from './tools.js';
+import { seededRandom } from '../seeded-random.js';
 
-const dom = fakeDom();
-const { ENG, lists, practice } = loadTools({ dom });
-const pIn = dom.$('#pIn'), pFb = dom.$('#pFb');
+const pIn = doc.el('#pIn'), pFb = doc.el('#pFb');
 
-const { HINT, charges, COV, ACI, HYDR } = require('../lesson-texts');
+import { HINT, charges, COV, ACI, HYDR } from '../lesson-texts.js';
 
 // An item as the drill makes it: an ionic pair [cation f, q, anion f, q] or a fixed [name, f].
 function itemOf(which) {

@@ -1,11 +1,9 @@
-'use strict';
 // The quiz's question generators in Node, with the random source passed in: sampled and forced.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadTools } = require('./lib');
-const { seededRandom } = require('../seeded-random');
+import test from 'node:test';
+import assert from 'node:assert';
+import { ENG, lists, quiz, builder, practice } from './tools.js';
+import { seededRandom } from '../seeded-random.js';
 
-const { ENG, lists, quiz, builder, practice } = loadTools();
 const { QG } = quiz;
 const plain = (h) => h.replace(/<\/?sub>/g, '');
 const rng = seededRandom(20261216);

@@ -1,10 +1,9 @@
-'use strict';
 // The two converters agree: every name that formulaToName gives reads back through nameToFormula to the very
 // formula it was given, over the whole ion grid (generated cations included) with and without hydrate water,
 // and over the covalent, acid, common, network and mixed-oxide formulas.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
 
 const { ENG } = loadEngine();
 const plain = (o) => JSON.parse(JSON.stringify(o));

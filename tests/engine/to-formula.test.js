@@ -1,8 +1,8 @@
-'use strict';
 // Name to formula: normalisation, the tests in their order, the name indices, every step and message text.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine, loadEngineParts } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as toFormulaModule from '../../page/engine/to-formula.js';
 
 const { ENG } = loadEngine();
 const toFormula = ENG.nameToFormula;
@@ -15,7 +15,7 @@ const HYDRATE_ERR = 'Hydrate names apply to ionic compounds.';
 
 // The engine's name indices, from its name-to-formula module.
 function nameIndices() {
-  const { toFormula: m } = loadEngineParts();
+  const m = toFormulaModule;
   return plain([m.CATN, m.ANN].map((pairs) => pairs.map(([n, ion]) => [n, ion.f, ion.q])));
 }
 

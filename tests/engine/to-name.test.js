@@ -1,8 +1,7 @@
-'use strict';
 // Formula to name: the tests in their order, the candidate anions, every step and message text.
-const test = require('node:test');
-const assert = require('node:assert');
-const { loadEngine } = require('./lib');
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
 
 const { ENG } = loadEngine();
 const toName = ENG.formulaToName;

@@ -1,6 +1,6 @@
 // Flashcards: every card of the ion table, by kind and set, with the answers taken from the data and the engine.
-var cardDeck = (function (IONS, ENG) {
-'use strict';
+import { IONS, ENG } from '../../ui/globals.js';
+
 var KINDS = [
   { id: 'nf', label: 'Name → formula with charge' },
   { id: 'fn', label: 'Formula → name' },
@@ -68,5 +68,4 @@ function deck(kind, set) {
 
 function byId(id) { return Object.prototype.hasOwnProperty.call(BYID, id) ? BYID[id] : null; }
 
-return { KINDS: KINDS, SETS: SETS, ALL: ALL, deck: deck, byId: byId, inSet: inSet, metalOf: metalOf };
-})(IONS, ENG);
+export { KINDS, SETS, ALL, deck, byId, inSet, metalOf };

@@ -1,6 +1,7 @@
 // Flashcards: reads a typed answer forgivingly, judges it and picks one short hint for a wrong one.
-var cardJudge = (function (IONS, ENG, notation) {
-'use strict';
+import { IONS, ENG } from '../../ui/globals.js';
+import * as notation from '../../notation.js';
+
 var esc = notation.esc, normF = notation.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
 var SUPD = notation.SUPD;
 var ROMAN = ['', 'i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii'];
@@ -234,5 +235,4 @@ function judge(card, typed) {
   }
 }
 
-return { judge: judge, answer: answer, readIon: readIon, readCharges: readCharges, normName: normName, namesOf: namesOf };
-})(IONS, ENG, notation);
+export { judge, answer, readIon, readCharges, normName, namesOf };

@@ -1,7 +1,5 @@
 // Spaced review in five boxes: a missed card drops to box 1 and comes back after a few cards; each right
 // answer moves it up a box and further away. The clock is the number of answers given.
-var cardSched = (function () {
-'use strict';
 var TOP = 5;
 // Cards to wait after an answer, by the box the card lands in.
 var GAP = [0, 3, 6, 15, 40, 100];
@@ -43,5 +41,4 @@ function count(deck, prog) {
   return deck.filter(function (c) { return known(prog, c.id); }).length;
 }
 
-return { TOP: TOP, GAP: GAP, KNOWN: KNOWN, fresh: fresh, record: record, known: known, next: next, count: count };
-})();
+export { TOP, GAP, KNOWN, fresh, record, known, next, count };

@@ -1,8 +1,8 @@
 // The flashcards' progress in the browser's storage, under the page's one key. Nothing read back is trusted:
 // entries that do not fit are dropped, and a storage that refuses (blocked, full) leaves the cards
 // working without saving.
-var cardStore = (function (cardSched) {
-'use strict';
+import * as cardSched from './cards-sched.js';
+
 var KEY = 'ionarium';
 
 function isObj(x) { return x !== null && typeof x === 'object' && !Array.isArray(x); }
@@ -66,5 +66,4 @@ function reset(state) {
   return write(state);
 }
 
-return { KEY: KEY, read: read, write: write, reset: reset };
-})(cardSched);
+export { KEY, read, write, reset };

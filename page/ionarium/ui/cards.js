@@ -1,6 +1,12 @@
 // Flashcards: one card at a time from the chosen kind and set, judged as typed, progress kept in the browser.
-var flashcards = (function (ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
+import * as notation from '../../notation.js';
+import * as dom from '../../ui/dom.js';
+import * as cardDeck from './cards-deck.js';
+import * as cardSched from './cards-sched.js';
+import * as cardStore from './cards-store.js';
+import * as cardJudge from './cards-judge.js';
+
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
 var DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
@@ -126,5 +132,7 @@ function start() {
 
 start();
 
-return { check: check, show: show, current: function () { return cur; }, state: function () { return st; } };
-})(ENG, notation, dom, cardDeck, cardSched, cardStore, cardJudge);
+function current() { return cur; }
+function state() { return st; }
+
+export { check, show, current, state };

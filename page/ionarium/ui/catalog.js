@@ -1,7 +1,7 @@
 // The ion table as a teacher hands it out: every ion of the data in its group, and the search over it.
 // Needs no document, so it runs as well in Node.
-var catalog = (function (IONS, ENG, notation) {
-'use strict';
+import { IONS, ENG } from '../../ui/globals.js';
+import * as notation from '../../notation.js';
 
 // Periodic group of an element from its atomic number (up to radon); 0 for the lanthanoids after La.
 function groupOf(z) {
@@ -149,5 +149,4 @@ function matches(row, p) {
   return p.name.length > 1 && row.nkeys.some(function (k) { return k.indexOf(p.name) >= 0; });
 }
 
-return { build: build, parse: parse, matches: matches, groupOf: groupOf, elementOf: elementOf };
-})(IONS, ENG, notation);
+export { build, parse, matches, groupOf, elementOf };

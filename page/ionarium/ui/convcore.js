@@ -1,7 +1,6 @@
 // The converter's decisions that need no document: whether a text is a formula or a name, and the
 // engine's answer for it.
-var convcore = (function (ENG) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
 
 // A name has a run of three lower-case letters (sulfate, water), or two words of letters
 // (IRON(III) SULPHATE). Anything else is read as a formula: NaCl, Fe2(SO4)3, so4, SO4 2-, Kcl.
@@ -20,5 +19,4 @@ function run(text) {
 var KIND = { ionic: 'ionic compound', covalent: 'covalent (molecular) compound', acid: 'acid',
   common: 'known by its common name', hydrate: 'hydrate (an ionic compound with water)' };
 
-return { isName: isName, run: run, KIND: KIND };
-})(ENG);
+export { isName, run, KIND };

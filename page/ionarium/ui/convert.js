@@ -1,7 +1,10 @@
 // Converter pane: one input, the engine's answer with its kind, other names and numbered steps, or its
 // message; clickable examples; the query kept in the fragment (#convert=…) so that a link can share it.
-var convert = (function (dom, notation, convcore, ENG) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
+import * as dom from '../../ui/dom.js';
+import * as notation from '../../notation.js';
+import * as convcore from './convcore.js';
+
 var $ = dom.$, esc = notation.esc;
 
 var EXAMPLES = {
@@ -46,5 +49,4 @@ $('#cEx').innerHTML = Object.keys(EXAMPLES).map(function (k) {
   }).join(' ') + '</p>';
 }).join('');
 
-return { show: show, link: link };
-})(dom, notation, convcore, ENG);
+export { show, link };

@@ -1,6 +1,6 @@
 // Test hook: set last, so that its presence says the page has started.
-var hook = (function (nav, catalog, convcore) {
-'use strict';
+import * as nav from './nav.js';
+import * as catalog from './catalog.js';
+import * as convcore from './convcore.js';
+
 window.IW = { open: nav.open, catalog: catalog, convcore: convcore };
-return window.IW;
-})(nav, catalog, convcore);

@@ -1,6 +1,9 @@
 // Ion table pane: the grouped tables, drawn once, and the search that hides the rows it does not match.
-var ionPane = (function (dom, notation, catalog, ENG) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
+import * as dom from '../../ui/dom.js';
+import * as notation from '../../notation.js';
+import * as catalog from './catalog.js';
+
 var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 
 var SECS = catalog.build();
@@ -52,5 +55,4 @@ function filter(text) {
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
 filter($('#ionQ').value);
 
-return { filter: filter };
-})(dom, notation, catalog, ENG);
+export { filter };

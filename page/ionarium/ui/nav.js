@@ -1,7 +1,8 @@
 // Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, and #convert=<query> for a shared
 // converter link. The tabs follow the tab pattern: arrows, Home and End move between them.
-var nav = (function (dom, convert) {
-'use strict';
+import * as dom from '../../ui/dom.js';
+import * as convert from './convert.js';
+
 var $$ = dom.$$;
 
 var tabs = $$('.tab');
@@ -77,5 +78,4 @@ open('ions');
 window.addEventListener('hashchange', fromHash);
 fromHash();
 
-return { open: open };
-})(dom, convert);
+export { open };

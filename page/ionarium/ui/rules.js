@@ -1,7 +1,12 @@
 // Naming rules pane: reference cards whose tables and examples are worked out by the engine while the
 // page loads, so that they always agree with the converter.
-var rules = (function (dom, notation, catalog, convcore, convert, IONS, ENG) {
-'use strict';
+import { IONS, ENG } from '../../ui/globals.js';
+import * as dom from '../../ui/dom.js';
+import * as notation from '../../notation.js';
+import * as catalog from './catalog.js';
+import * as convcore from './convcore.js';
+import * as convert from './convert.js';
+
 var $ = dom.$, esc = notation.esc;
 
 function ionOf(f, q) { return ENG.ANS.concat(IONS).filter(function (i) { return i.f === f && i.q === q; })[0]; }
@@ -119,5 +124,4 @@ $('#rulesBody').innerHTML = [
     '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
 ].join('');
 
-return { exampleHTML: exampleHTML };
-})(dom, notation, catalog, convcore, convert, IONS, ENG);
+export { exampleHTML };

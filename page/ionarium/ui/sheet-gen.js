@@ -1,8 +1,8 @@
 // Worksheets: the items of each topic, with answers from the engine, and the seeded choice of a sheet.
 // The sheet number seeds its own generator (integer arithmetic only), so a number gives the same sheet
 // in every browser and on every day.
-var sheetGen = (function (ENG) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
+
 var TOPICS = [
   { id: 'fixed', label: 'Ionic compounds, fixed-charge metals' },
   { id: 'tm', label: 'Ionic compounds, variable-charge metals' },
@@ -138,5 +138,4 @@ function make(opts) {
   };
 }
 
-return { TOPICS: TOPICS, DIRS: DIRS, MIN: MIN, MAX: MAX, TOPNO: TOPNO, COVF: COVF, HYDF: HYDF, pool: pool, rng: rng, shuffle: shuffle, make: make };
-})(ENG);
+export { TOPICS, DIRS, MIN, MAX, TOPNO, COVF, HYDF, pool, rng, shuffle, make };

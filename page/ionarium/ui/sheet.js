@@ -1,6 +1,9 @@
 // Worksheets: the teacher's choices in, a numbered sheet and its answer key out, ready to print.
-var worksheet = (function (ENG, notation, dom, sheetGen) {
-'use strict';
+import { ENG } from '../../ui/globals.js';
+import * as notation from '../../notation.js';
+import * as dom from '../../ui/dom.js';
+import * as sheetGen from './sheet-gen.js';
+
 var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 var DO = {
   nf: 'Write the formula of each compound.',
@@ -105,5 +108,6 @@ function start() {
 
 start();
 
-return { refresh: refresh, current: function () { return last; } };
-})(ENG, notation, dom, sheetGen);
+function current() { return last; }
+
+export { refresh, current };

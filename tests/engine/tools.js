@@ -1,0 +1,8 @@
+// The lesson's UI modules whose logic needs no real document, on the stand-in document of lib.js.
+// lib.js is imported first: the UI modules read its globals when they load.
+export { ELS, IONS, ENG, doc } from './lib.js';
+export * as notation from '../../page/notation.js';
+export * as lists from '../../page/ui/lists.js';
+export * as builder from '../../page/ui/builder.js';
+export * as practice from '../../page/ui/practice.js';
+export * as quiz from '../../page/ui/quiz.js';
