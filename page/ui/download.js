@@ -2,6 +2,7 @@
 // The copy is always built from __SRC__, the document as parsed before the UI touched it, so every
 // saved file has the same text and starts as the delivered page starts.
 import * as dom from './dom.js';
+import { saveCopy } from './save.js';
 
 var $ = dom.$;
 
@@ -33,15 +34,7 @@ document.addEventListener('keydown', function (e) {
 $('#dlOffline').addEventListener('click', saveOffline);
 
 function saveOffline() {
-  var blob = new Blob(['<!DOCTYPE html>\n' + window.__SRC__], { type: 'text/html' });
-  var a = document.createElement('a');
-  // The object URL is kept: releasing it at once could cut the download short, and one copy of
-  // the page per click is small.
-  a.href = URL.createObjectURL(blob);
-  a.download = 'OVT_Quentor_Offline.html';
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
+  saveCopy('OVT_Quentor_Offline.html');
   // The entry goes with its menu: the focus stays on the button rather than on a hidden control.
   dlBtn.focus();
 }

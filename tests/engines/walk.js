@@ -9,7 +9,7 @@
 // scans the page for resources it would load from elsewhere; any of them fails the walk.
 //
 // An adapter gives: name, minWidth, start(), stop(), open(url, ready), reload(ready), eval(fn, arg),
-// click(sel), fill(sel, text), key(sel, key), select(sel, value), download(sel) -> { name, text, path }
+// click(sel), follow(sel, ready) (a link clicked and the next page ready), fill(sel, text), key(sel, key), select(sel, value), download(sel) -> { name, text, path }
 // of the file the browser saved, size(width, height), issues() -> [texts] (emptied by each call), and
 // print(on), the print media on or off, where the engine's driver can do that.
 // A page table gives name, url, ready (a function run in the page), steps, and may add probes of its own.
@@ -158,6 +158,10 @@ async function act(b, a, page, notes) {
   const [kind, ...x] = a;
   switch (kind) {
     case 'open': return b.open(page.url + (x[0] || ''), page.ready);
+    // An address made at run time by a function here (a folder laid out for the walk), then a fragment.
+    case 'openUrl': return b.open(x[0]() + (x[1] || ''), page.ready);
+    // A link clicked, and the page it leads to ready by its own test.
+    case 'follow': return b.follow(x[0], x[1]);
     case 'openSaved': return b.open(pathToFileURL(notes.saved.path).href, page.ready);
     case 'reload': return b.reload(page.ready);
     case 'click': return b.click(x[0]);

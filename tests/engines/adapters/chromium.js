@@ -37,6 +37,10 @@ module.exports = function chromiumAdapter() {
       await page.reload();
       await page.waitForFunction(ready, null, { timeout: 15000 });
     },
+    async follow(sel, ready) {
+      await Promise.all([page.waitForNavigation(), page.click(sel)]);
+      await page.waitForFunction(ready, null, { timeout: 15000 });
+    },
     eval: (fn, arg) => page.evaluate(fn, arg),
     click: (sel) => page.click(sel),
     async fill(sel, text) {

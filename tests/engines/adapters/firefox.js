@@ -40,6 +40,10 @@ module.exports = function firefox() {
       await page.reload();
       await page.waitForFunction(ready, { timeout: 15000 });
     },
+    async follow(sel, ready) {
+      await Promise.all([page.waitForNavigation(), page.click(sel)]);
+      await page.waitForFunction(ready, { timeout: 15000 });
+    },
     eval: (fn, arg) => page.evaluate(fn, arg),
     click: (sel) => page.click(sel),
     async fill(sel, text) {

@@ -59,8 +59,9 @@ module.exports = function webkit() {
   let child, driver, proxy, home, issues = [];
   const script = (fn, arg) => driver.executeScript(`return (${source(fn)}).apply(null, arguments);`, arg);
   const el = (sel) => driver.findElement(By.css(sel));
+  // While the next page loads, a script may find no document to run in: that counts as not ready yet.
   async function ready(fn) {
-    await driver.wait(async () => (await script(fn, null)) === true, 15000, 'the page never became ready');
+    await driver.wait(async () => (await script(fn, null).catch(() => false)) === true, 15000, 'the page never became ready');
     await script(record, null);
   }
   return {
@@ -98,6 +99,10 @@ module.exports = function webkit() {
     },
     async reload(fn) {
       await driver.navigate().refresh();
+      await ready(fn);
+    },
+    async follow(sel, fn) {
+      await el(sel).click();
       await ready(fn);
     },
     eval: script,

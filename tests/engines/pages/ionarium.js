@@ -195,6 +195,8 @@ const steps = [
     want: (got) => layoutWant(got, w),
   })),
   { name: 'back to a wide window', act: ['size', 1280, 800], probe: 'layout', want: (got) => layoutWant(got, 1280) },
+  { name: 'the pristine snapshot is kept', act: ['none'], probe: 'snapshot',
+    want: (got, notes) => { notes.src = got; return got.startsWith('<html lang="en"><head>') ? got : '(the document element)'; } },
 
   // Every section by click, then by fragment.
   ...TABS.map(([t, l]) => ({ name: `click on "${l}"`, act: ['click', `.tab[data-tab="${t}"]`], ...nav(t, '#' + t) })),
@@ -258,6 +260,14 @@ const steps = [
 
   ...STORAGE,
   ...SHEET,
+
+  // The offline copy: the pristine page after all that use, which opens as the same page.
+  { name: 'Download offline copy saves the pristine page', act: ['download', '#dlCopy'], probe: 'nav',
+    want: { on: ['Worksheets'], shown: ['pane-sheet'], hash: '#sheet', top: 0 } },
+  { name: 'the saved copy is the pristine page', act: ['none'],
+    check: (notes) => [notes.saved && { name: notes.saved.name, text: notes.saved.text },
+      { name: 'OVT_Ionarium_Offline.html', text: '<!DOCTYPE html>\n' + notes.src }] },
+  { name: 'the saved copy opens on its ion table', act: ['openSaved'], ...nav('ions', '') },
 ];
 
 module.exports = {

@@ -3,11 +3,36 @@
 // ions, a practice answer wrong then right, a full quiz to its score, and the Download menu whose
 // saved copy must be the page's pristine snapshot and must itself open as the same working page.
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { layoutWant, PROBES, source } = require('../walk');
 
 const FILE = process.env.QUENTOR_PAGE || path.join(__dirname, '..', '..', '..', 'build', 'OVT_Quentor.html');
+const IONARIUM = process.env.QUENTOR_IONARIUM || path.join(path.dirname(FILE), 'ionarium', 'index.html');
+
+// The two pages laid out as the launcher places them: <base>/Orvanta/Quentor/OVT_Quentor.html beside
+// <base>/Orvanta/ionarium/index.html, in a scratch folder removed when the walk's process ends.
+function placed() {
+  const base = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-placed-'));
+  process.on('exit', () => fs.rmSync(base, { recursive: true, force: true }));
+  const lesson = path.join(base, 'Orvanta', 'Quentor', 'OVT_Quentor.html');
+  const ion = path.join(base, 'Orvanta', 'ionarium', 'index.html');
+  for (const [from, to] of [[FILE, lesson], [IONARIUM, ion]]) {
+    fs.mkdirSync(path.dirname(to), { recursive: true });
+    fs.copyFileSync(from, to);
+  }
+  return pathToFileURL(lesson).href;
+}
+// Where the followed link landed: the file, and Ionarium's ion table as drawn there.
+function landed() {
+  return {
+    at: location.pathname.split('/').slice(-3).join('/'), title: document.title,
+    shown: Array.from(document.querySelectorAll('.pane'), (p) => p.id).filter((id) => !document.getElementById(id).hidden),
+    rows: document.querySelectorAll('#ionTable tr[data-i]').length > 100,
+  };
+}
+const IONARIUM_READY = () => !!window.IW && !!document.querySelector('#ionTable tr[data-i]');
 const INK = 'rgb(29, 35, 48)';
 
 const TABS = [
@@ -164,6 +189,14 @@ const steps = [
   { name: 'the saved copy keeps the same snapshot', act: ['none'], probe: 'snapshot', want: (got, notes) => notes.src },
   { name: 'the saved copy builds formulas', act: ['pick', '#bA', 'phosphate ('], probe: 'builder',
     want: built('AlPO4', 'aluminum phosphate', 'Check: 1 × (+3) + 1 × (−3) = 3 − 3 = 0 ✓') },
+
+  // The lesson's link to Ionarium, from the page where the launcher puts it: Ionarium's page opens,
+  // not its folder's listing, while the link keeps its text and address.
+  { name: 'the lesson where the launcher places it', act: ['openUrl', placed, '#rules'], ...nav('rules', '#rules') },
+  { name: 'the Ionarium link as written', act: ['none'], probe: 'link', arg: '#pane-rules a',
+    want: { text: 'Ionarium table', href: '../ionarium' } },
+  { name: 'following it opens Ionarium on its ion table', act: ['follow', '#pane-rules a[href="../ionarium"]', IONARIUM_READY],
+    probe: 'landed', want: { at: 'Orvanta/ionarium/index.html', title: 'Ionarium · Orvanta Education', shown: ['pane-ions'], rows: true } },
 ];
 
 module.exports = {
@@ -171,5 +204,9 @@ module.exports = {
   // Ready: the UI script ran to its end and drew the builder.
   ready: () => !!window.QW && !!document.querySelector('#bOut .res'),
   steps,
+  probes: {
+    landed,
+    link(sel) { const a = document.querySelector(sel); return { text: a.textContent, href: a.getAttribute('href') }; },
+  },
   exists: () => fs.existsSync(FILE),
 };
