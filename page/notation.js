@@ -41,6 +41,57 @@ function chg(q) {
   return (m === 1 ? '' : m) + (q > 0 ? '+' : '−');
 }
 
+// ---- Spoken form ----
+// The text assistive technology reads for a formula, with the ion's charge when q is given. Symbols and
+// counts are separate words, and brackets, the hydrate dot and the charge are said in words, so that
+// no two formulas read alike: nitride "N, charge 3 minus", azide "N 3, charge 1 minus", "C O 3, charge
+// 2 minus", "Al 2, open bracket, S O 4, close bracket, 3", "Cu S O 4, dot, 5 H 2 O". A subscript or
+// superscript digit reads as its digit; anything else stands as it is.
+var SAY = { '(': 'open bracket', ')': 'close bracket', '[': 'open square bracket', ']': 'close square bracket',
+  '·': 'dot', '.': 'dot' };
+function say(f, q) {
+  var parts = [], words = [], shut = false;
+  txt(f).replace(/[₀-₉]/g, function (c) { return String(SUBD.indexOf(c)); })
+    .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUPD.indexOf(c)); })
+    .replace(/[A-Z][a-z]?|[0-9]+|\S/g, function (t) {
+      // The count of a bracketed group is a part of its own: "close bracket, 2, S O 4".
+      if (SAY[t] || (shut && /^[0-9]/.test(t))) {
+        if (words.length) parts.push(words.join(' '));
+        parts.push(SAY[t] || t);
+        words = [];
+      } else {
+        words.push(t);
+      }
+      shut = t === ')' || t === ']';
+      return '';
+    });
+  if (words.length) parts.push(words.join(' '));
+  if (typeof q === 'number' && q !== 0 && isFinite(q)) parts.push('charge ' + Math.abs(q) + (q > 0 ? ' plus' : ' minus'));
+  return parts.join(', ');
+}
+
+// Every formula that an HTML text shows with sub or sup elements (as fHTML and ionHTML write them)
+// gets its spoken form: wrapped as an image whose label is say()'s text. The visible characters, and
+// so copied text, stay as they were. A bracket that opens before the formula or closes after it, as in
+// "(Fe<sup>3+</sup>)", stays outside.
+var RUN = /(?<![A-Za-z0-9])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9]+)+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
+function sayHTML(html) {
+  return txt(html).replace(RUN, function (run) {
+    var lead = '', tail = '';
+    for (;;) {
+      var open = (run.match(/[([]/g) || []).length, shut = (run.match(/[)\]]/g) || []).length;
+      if (open > shut && /^[([]/.test(run)) { lead += run.charAt(0); run = run.slice(1); }
+      else if (shut > open && /[)\]]$/.test(run)) { tail = run.slice(-1) + tail; run = run.slice(0, -1); }
+      else break;
+    }
+    if (!/<su[bp]>/.test(run) || !/^(?:[A-Z(\[·])/.test(run) || !/[A-Z]/.test(run)) return lead + run + tail;
+    var m = /<sup>([0-9]*)([+−])<\/sup>$/.exec(run), q;
+    if (m) q = (m[1] === '' ? 1 : +m[1]) * (m[2] === '+' ? 1 : -1);
+    var f = run.replace(/<sup>.*<\/sup>$/, '').replace(/<\/?sub>/g, '');
+    return lead + '<span role="img" aria-label="' + esc(say(f, q)) + '">' + run + '</span>' + tail;
+  });
+}
+
 // ---- Normalisers ----
 // The steps both share: white space out, subscript digits to ASCII digits, any hydrate dot to ".".
 // \s lacks the next-line character U+0085, a line break in pasted text, so it is named too.
@@ -95,4 +146,4 @@ function sameCounts(a, b) {
 }
 
 export { SUBD, SUPD, fHTML, chgHTML, ionHTML, uSub, uChg, sgn, chg, norm, normF, counts, sameCounts,
-  esc };
+  esc, say, sayHTML };

@@ -112,9 +112,9 @@ function showBuild() {
     a = customIon(as, aq);
   }
   var r = build(c, a);
-  bOut.innerHTML = drawCross(c, a, r) + '<div class="res">' + fHTML(r.fm.f) + '</div>' +
+  bOut.innerHTML = notation.sayHTML(drawCross(c, a, r) + '<div class="res">' + fHTML(r.fm.f) + '</div>' +
     (custom ? '' : '<p class="muted">' + r.name + '</p>') +
-    '<ol class="steps">' + r.steps.map(function (s) { return '<li>' + s + '</li>'; }).join('') + '</ol>';
+    '<ol class="steps">' + r.steps.map(function (s) { return '<li>' + s + '</li>'; }).join('') + '</ol>');
   // Every listed ion fits as drawn; only a typed one can be too long. Measuring lays the page out, so
   // it is done for typed ions only.
   if (custom) fitIons();

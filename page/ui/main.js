@@ -1,6 +1,7 @@
 // The lesson's UI script, in the order it starts: the snapshot for the offline copy, the builder's
 // lists and first result, the first practice item, the empty quiz, the tabs, the Download menu, the
-// links to sibling pages, and last the test hook QW, whose presence says the page has started.
+// links to sibling pages, copying with sub- and superscripts, and last the test hook QW, whose
+// presence says the page has started.
 import './snapshot.js';
 import './builder.js';
 import './practice.js';
@@ -8,4 +9,5 @@ import './quiz.js';
 import './nav.js';
 import './download.js';
 import './sibling.js';
+import './copy.js';
 import './hook.js';

@@ -148,7 +148,7 @@ function checkP() {
   } else {
     fb = '<p class="badt"><b>Not quite.</b> ' + hint(u, t, cur) + ' Answer: <b>' + fHTML(cur.f) + '</b></p>';
   }
-  pFb.innerHTML = fb + '<p class="muted small">Score ' + pS + ' / ' + pN + '</p>';
+  pFb.innerHTML = notation.sayHTML(fb + '<p class="muted small">Score ' + pS + ' / ' + pN + '</p>');
 }
 
 // First Enter checks, the next one moves on; only the button re-checks an edited answer.

@@ -126,10 +126,10 @@ function showQ(focus) {
     return;
   }
   var q = QZ[qi];
-  quizBody.innerHTML = '<p class="muted">Question ' + (qi + 1) + ' of ' + QZ.length + ' · Score ' + sc + '</p>' +
+  quizBody.innerHTML = notation.sayHTML('<p class="muted">Question ' + (qi + 1) + ' of ' + QZ.length + ' · Score ' + sc + '</p>' +
     '<h3 class="qq">' + q.q + '</h3><div class="qopts">' +
     q.o.map(function (o) { return '<button class="qo">' + o + '</button>'; }).join('') +
-    '</div><div class="qfb" aria-live="polite"></div>';
+    '</div><div class="qfb" aria-live="polite"></div>');
   var btns = $$('.qo', quizBody);
   btns.forEach(function (b, i) { b.addEventListener('click', function () { answer(q, btns, i); }); });
   if (focus && btns.length) btns[0].focus();
@@ -151,8 +151,8 @@ function answer(q, btns, i) {
     btns[i].classList.add('bad');
     btns[i].insertAdjacentHTML('beforeend', '<span class="qmk" aria-hidden="true">✗</span><span class="vh"> (your answer, wrong)</span>');
   }
-  fb.innerHTML = '<p class="' + (right ? 'okt' : 'badt') + '"><b>' + (right ? 'Correct.' : 'Not quite.') + '</b> ' + q.why + '</p>' +
-    '<button class="btn pri">' + (qi + 1 < QZ.length ? 'Next question →' : 'See score') + '</button>';
+  fb.innerHTML = notation.sayHTML('<p class="' + (right ? 'okt' : 'badt') + '"><b>' + (right ? 'Correct.' : 'Not quite.') + '</b> ' + q.why + '</p>' +
+    '<button class="btn pri">' + (qi + 1 < QZ.length ? 'Next question →' : 'See score') + '</button>');
   var next = $('button', fb);
   next.addEventListener('click', function () { qi += 1; showQ(true); });
   next.focus();

@@ -81,7 +81,9 @@ test('the first view: aluminum sulfate with diagram, name and five steps', async
     document.getElementById('bCustom').checked, document.getElementById('customBox').hidden]);
   assert.deepStrictEqual(sel, ['aluminum (Al³⁺)', 'sulfate (SO₄²⁻)', false, true]);
   const o = await out();
-  assert.strictEqual(o.formulaHTML, 'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>');
+  // Shown with subscripts, read out by its spoken form.
+  assert.strictEqual(o.formulaHTML, '<span role="img" aria-label="Al 2, open bracket, S O 4, close bracket, 3">' +
+    'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></span>');
   assert.strictEqual(o.name, 'aluminum sulfate');
   assert.deepStrictEqual(o.steps, [
     'Write the ions with their charges: Al3+ and SO42−.',
@@ -92,8 +94,10 @@ test('the first view: aluminum sulfate with diagram, name and five steps', async
   ]);
   // Markup of the steps: ions in bold with sub- and superscripts, crossed numbers as subscripts.
   const li = await page.evaluate(() => Array.from(document.querySelectorAll('#bOut ol.steps > li')).map((x) => x.innerHTML));
-  assert.match(li[0], /<b>Al<sup>3\+<\/sup><\/b> and <b>SO<sub>4<\/sub><sup>2−<\/sup><\/b>\.$/);
-  assert.match(li[1], /→ Al<sub>2<\/sub>\(SO<sub>4<\/sub>\)<sub>3<\/sub>\.$/);
+  const said = (label, html) => `<span role="img" aria-label="${label}">${html}</span>`;
+  assert.ok(li[0].endsWith(`<b>${said('Al, charge 3 plus', 'Al<sup>3+</sup>')}</b> and ` +
+    `<b>${said('S O 4, charge 2 minus', 'SO<sub>4</sub><sup>2−</sup>')}</b>.`), li[0]);
+  assert.ok(li[1].endsWith('→ ' + said('Al 2, open bracket, S O 4, close bracket, 3', 'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>') + '.'), li[1]);
   // The order of the output: diagram, formula, name, steps.
   const kids = await page.evaluate(() => Array.from(document.getElementById('bOut').children)
     .map((e) => e.tagName.toLowerCase() + '.' + e.getAttribute('class')));
@@ -161,7 +165,8 @@ test('pairs picked in the lists: formula, name and every step as shown', async (
   // The square brackets of a complex ion show in the formula's markup.
   await pick('#bC', 'potassium');
   await pick('#bA', 'hexacyanidoferrate(II)');
-  assert.strictEqual((await out()).formulaHTML, 'K<sub>4</sub>[Fe(CN)<sub>6</sub>]');
+  assert.strictEqual((await out()).formulaHTML, '<span role="img" aria-label="K 4, open square bracket, Fe, open bracket, C N, ' +
+    'close bracket, 6, close square bracket">K<sub>4</sub>[Fe(CN)<sub>6</sub>]</span>');
 });
 
 test('own ions: valid entries build without a name line; invalid ones show the one error line', async () => {
@@ -249,15 +254,17 @@ test('every pair of the lists shows what build makes of it: formula, name, steps
     const bC = document.getElementById('bC'), bA = document.getElementById('bA'), o = document.getElementById('bOut');
     const { useC, useA, build } = QW._t;
     const fails = [];
+    // The markup without the spoken-form wrappers round its formulas.
+    const shown = (e) => e.innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1');
     for (let i = 0; i < useC.length; i++) {
       for (let j = 0; j < useA.length; j++) {
         bC.value = String(i); bC.dispatchEvent(new Event('input'));
         bA.value = String(j); bA.dispatchEvent(new Event('input'));
         const c = useC[i], a = useA[j], r = build(c, a), tag = c.n + ' + ' + a.n;
         const err = (m) => fails.push(tag + ': ' + m);
-        if (o.querySelector('.res').innerHTML !== ENG.fHTML(r.fm.f)) err('shown formula');
+        if (shown(o.querySelector('.res')) !== ENG.fHTML(r.fm.f)) err('shown formula');
         if (o.querySelector('p.muted').textContent !== r.name) err('shown name');
-        const steps = Array.from(o.querySelectorAll('ol.steps > li')).map((x) => x.innerHTML);
+        const steps = Array.from(o.querySelectorAll('ol.steps > li')).map(shown);
         if (steps.join('|') !== r.steps.join('|')) err('shown steps');
         const ns = Array.from(o.querySelectorAll('svg text.xn')).map((x) => x.textContent);
         if (ns.join(',') !== r.qa + ',' + r.qc) err('diagram numbers');

@@ -210,7 +210,8 @@ test('quiz answers: a visible mark besides the colour, named for a screen reader
     const COLOR = { '✓': 'rgb(30, 122, 67)', '✗': 'rgb(179, 38, 30)' };
     for (let i = 0; i < opts.length; i++) {
       const ax = await axNode(page, cdp, `#quizBody .qo:nth-child(${i + 1})`);
-      const label = ['NaCl', 'Na2Cl', 'NaCl2'][i];
+      // A formula with subscripts is named by its spoken form.
+      const label = ['NaCl', 'Na 2 Cl', 'Na Cl 2'][i];
       if (marks[i]) {
         // Shown as a sign in green or red; read out as words, the sign itself hidden from the reader.
         assert.deepStrictEqual([opts[i].mark, opts[i].shown, opts[i].color], [marks[i][0], true, COLOR[marks[i][0]]], `${pick} ${i}`);

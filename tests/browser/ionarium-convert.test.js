@@ -16,9 +16,9 @@ function shown() {
     return {
       typed: q('.typed') && q('.typed').textContent,
       reading: q('p') && q('p').textContent.split(':')[0],
-      res: q('.res') && q('.res').innerHTML,
-      err: q('.err') && q('.err').innerHTML,
-      steps: Array.from(out.querySelectorAll('.steps li'), (li) => li.innerHTML),
+      res: q('.res') && q('.res').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'),
+      err: q('.err') && q('.err').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'),
+      steps: Array.from(out.querySelectorAll('.steps li'), (li) => li.innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1')),
       text: out.textContent,
       elements: Array.from(out.querySelectorAll('*'), (e) => e.tagName.toLowerCase()),
     };
@@ -117,7 +117,7 @@ test('a changed fragment converts its query; a broken escape opens the converter
   const p = await openIonarium(b.context);
   await p.evaluate(() => { location.hash = '#convert=' + encodeURIComponent('sodium bicarbonate'); });
   await p.waitForFunction(() => document.getElementById('cIn').value === 'sodium bicarbonate');
-  assert.strictEqual(await p.evaluate(() => document.querySelector('#cOut .res').innerHTML),
+  assert.strictEqual(await p.evaluate(() => document.querySelector('#cOut .res').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1')),
     await p.evaluate(() => ENG.fHTML(ENG.nameToFormula('sodium bicarbonate').f)));
   for (const frag of ['#convert=%E0%A4%A', '#convert=%', '#convert=']) {
     const q = await openIonarium(b.context, frag);
@@ -138,7 +138,7 @@ test('every example can be clicked and shows its answer in the converter', async
     const text = decodeURIComponent(links[k].replace(/^#convert=/, ''));
     await p.click(`#cEx a.ex >> nth=${k}`);
     await p.waitForFunction((t) => document.getElementById('cIn').value === t, text);
-    const s = await p.evaluate(() => document.querySelector('#cOut .res') && document.querySelector('#cOut .res').innerHTML);
+    const s = await p.evaluate(() => document.querySelector('#cOut .res') && document.querySelector('#cOut .res').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'));
     const want = await p.evaluate((t) => {
       const r = IW.convcore.run(t).res;
       return r.f !== undefined ? ENG.fHTML(r.f) : r.name;

@@ -18,7 +18,7 @@ test('every ion of the data stands once, in its section, with its charge, names 
     const all = IONS.concat(ENG.ANS.filter((a) => !IONS.includes(a)));
     for (const ion of all) {
       // A row is the ion when its formula cell is the engine's rendering and its name cell the data's name.
-      const mine = rows.filter((tr) => tr.cells[0].innerHTML === ENG.ionHTML(ion) && tr.cells[1].textContent === ion.n);
+      const mine = rows.filter((tr) => tr.cells[0].innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1') === ENG.ionHTML(ion) && tr.cells[1].textContent === ion.n);
       const id = `${ion.f} ${ion.q}`;
       if (mine.length !== 1) { out.push(`${id}: ${mine.length} rows`); continue; }
       const tr = mine[0];
@@ -27,7 +27,7 @@ test('every ion of the data stands once, in its section, with its charge, names 
       if (tr.cells[2].textContent !== (ion.old || '')) out.push(`${id}: other name ${tr.cells[2].textContent}`);
       const acid = ion.t === 'anion' ? ENG.acidOf(ion) : null;
       if (ion.t === 'cation' && tr.cells.length !== 4) out.push(`${id}: an acid cell on a cation`);
-      if (acid && !(tr.cells[4].innerHTML.startsWith(ENG.fHTML(acid.f)) && tr.cells[4].textContent.endsWith(acid.name))) {
+      if (acid && !(tr.cells[4].innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1').startsWith(ENG.fHTML(acid.f)) && tr.cells[4].textContent.endsWith(acid.name))) {
         out.push(`${id}: acid ${tr.cells[4].textContent}`);
       }
       if (ion.t === 'anion' && !acid && tr.cells[4].textContent !== '—') out.push(`${id}: acid ${tr.cells[4].textContent}`);

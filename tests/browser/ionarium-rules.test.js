@@ -10,7 +10,7 @@ after(async () => { await page.close(); await b.close(); });
 
 test('every example shows what the converter answers for it, messages included', async () => {
   const examples = await page.evaluate(() => Array.from(document.querySelectorAll('#rulesBody li[data-q]'), (li) => ({
-    q: li.getAttribute('data-q'), out: li.querySelector('.out').innerHTML, href: li.querySelector('a').getAttribute('href'),
+    q: li.getAttribute('data-q'), out: li.querySelector('.out').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'), href: li.querySelector('a').getAttribute('href'),
   })));
   assert.ok(examples.length >= 30, `${examples.length} examples`);
   let errors = 0;
@@ -36,7 +36,7 @@ test('every example shows what the converter answers for it, messages included',
 test('the cards cover each rule the issue names, their tables from the data and the engine', async () => {
   const r = await page.evaluate(() => {
     const card = (t) => Array.from(document.querySelectorAll('#rulesBody .rule')).find((c) => c.querySelector('h3').textContent.includes(t));
-    const cells = (c, col) => Array.from(c.querySelectorAll('tbody tr'), (tr) => tr.cells[col].innerHTML);
+    const cells = (c, col) => Array.from(c.querySelectorAll('tbody tr'), (tr) => tr.cells[col].innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'));
     const group = card('periodic group'), stock = card('Stock'), pre = card('Greek'), acid = card('Acid'),
       hyd = card('Hydrates'), two = card('never split');
     const tm = IONS.filter((i) => i.k === 'tm' && /ous|ic/.test(i.old || ''));
@@ -45,7 +45,7 @@ test('the cards cover each rule the issue names, their tables from the data and 
       // Each group row lists monatomic ions whose charge is that row's charge.
       groupOk: Array.from(group.querySelectorAll('tbody tr')).every((tr) => {
         const q = tr.cells[1].textContent;
-        return IONS.filter((i) => i.k === 'mono' && i.f !== 'H' && tr.cells[2].innerHTML.split(' ').includes(ENG.ionHTML(i)))
+        return IONS.filter((i) => i.k === 'mono' && i.f !== 'H' && tr.cells[2].innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1').split(' ').includes(ENG.ionHTML(i)))
           .every((i) => (i.q > 0 ? '+' : '−') + Math.abs(i.q) === q);
       }),
       groupIons: group.querySelectorAll('tbody td:nth-child(3) sup').length,
@@ -57,7 +57,7 @@ test('the cards cover each rule the issue names, their tables from the data and 
       hydrates: cells(hyd, 1), hydWant: ENG.PRE.slice(1).map((p) => p + 'hydrate'),
       acidText: acid.textContent,
       acidWant: ['sulfate', 'nitrite', 'chloride'].map((n) => ENG.acidOf(ENG.ANS.find((a) => ENG.bare(a.n) === n)).name),
-      two: two.innerHTML,
+      two: two.innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'),
       twoWant: [IONS.find((i) => i.f === 'Hg2'), IONS.find((i) => i.f === 'O2' && i.q === -2)].map(ENG.ionHTML),
     };
   });
@@ -79,7 +79,7 @@ test('choosing an example opens it in the converter, the answer in view and the 
   await page.click('#rulesBody li[data-q="BaO2"] a');
   await page.waitForFunction(() => !document.getElementById('pane-convert').hidden);
   assert.strictEqual(await page.inputValue('#cIn'), 'BaO2');
-  assert.strictEqual(await page.evaluate(() => document.querySelector('#cOut .res').innerHTML),
+  assert.strictEqual(await page.evaluate(() => document.querySelector('#cOut .res').innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1')),
     await page.evaluate(() => ENG.formulaToName('BaO2').name));
   assert.deepStrictEqual(await page.evaluate(() => [window.scrollY, document.activeElement.id]), [0, 'cIn']);
   assert.deepStrictEqual(page.errors, []);

@@ -81,10 +81,13 @@ test('answers through the real input and Enter: the verdict, the hint and the co
 test('feedback markup: bold verdict, the answer with subscripts, the score line', async () => {
   const page = await openPage(b.context, '#practice');
   let r = await answer(page, AL2SO43, 'AlSO4');
-  assert.strictEqual(r.html, '<p class="badt"><b>Not quite.</b> Check the charges: Al<sup>3+</sup> and SO<sub>4</sub><sup>2−</sup> ' +
-    'must add up to zero. Answer: <b>Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></b></p><p class="muted small">Score 0 / 1</p>');
+  assert.strictEqual(r.html, '<p class="badt"><b>Not quite.</b> Check the charges: <span role="img" aria-label="Al, charge 3 plus">' +
+    'Al<sup>3+</sup></span> and <span role="img" aria-label="S O 4, charge 2 minus">SO<sub>4</sub><sup>2−</sup></span> ' +
+    'must add up to zero. Answer: <b><span role="img" aria-label="Al 2, open bracket, S O 4, close bracket, 3">' +
+    'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></span></b></p><p class="muted small">Score 0 / 1</p>');
   r = await answer(page, CUSO4, 'CuSO4.5H2O');
-  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</p>' +
+  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> <span role="img" aria-label="Cu S O 4, dot, 5 H 2 O">' +
+    'CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</span></p>' +
     '<p class="muted small">Score 1 / 2</p>');
   await page.close();
 });

@@ -27,8 +27,9 @@ function text(r, max) {
   return s;
 }
 
-const MARKUP = ['P', 'B', 'SUB', 'SUP'];
-const BUILD_MARKUP = ['svg', 'text', 'tspan', 'path', 'defs', 'marker', 'DIV', 'SUB', 'SUP', 'OL', 'LI', 'B', 'P'];
+// SPAN: the wrapper that gives a shown formula its spoken form.
+const MARKUP = ['P', 'B', 'SUB', 'SUP', 'SPAN'];
+const BUILD_MARKUP = ['svg', 'text', 'tspan', 'path', 'defs', 'marker', 'DIV', 'SUB', 'SUP', 'OL', 'LI', 'B', 'P', 'SPAN'];
 
 test('typed practice answers: every check ends in one verdict and a score, never an error', async () => {
   const r = prng(SEED);

@@ -6,6 +6,7 @@ import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
 import * as cardJudge from './cards-judge.js';
+import * as lazy from './lazy.js';
 
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
@@ -59,7 +60,7 @@ function show() {
   }
   fcIn.disabled = false;
   fcIn.placeholder = PLACE[cur.kind];
-  fcQ.innerHTML = question(cur);
+  fcQ.innerHTML = notation.sayHTML(question(cur));
 }
 
 function choose() {
@@ -91,7 +92,7 @@ function check() {
   box = e ? e[0] : box;
   html += '<p class="muted small">' + (r.ok ? 'Box ' + box + ' of ' + cardSched.TOP + '.' : 'Back to box 1: this card comes again in a few cards.') +
     ' Press Enter for the next card.</p>';
-  fcFb.innerHTML = html;
+  fcFb.innerHTML = notation.sayHTML(html);
 }
 
 function onKey(ev) {
@@ -130,7 +131,7 @@ function start() {
   show();
 }
 
-start();
+lazy.first('cards', start);
 
 function current() { return cur; }
 function state() { return st; }

@@ -33,7 +33,7 @@ function answerHTML(text) {
 function show(text) {
   text = String(text == null ? '' : text);
   $('#cIn').value = text;
-  $('#cOut').innerHTML = answerHTML(text);
+  $('#cOut').innerHTML = notation.sayHTML(answerHTML(text));
 }
 
 $('#cForm').addEventListener('submit', function (e) {
@@ -43,10 +43,10 @@ $('#cForm').addEventListener('submit', function (e) {
   history.replaceState(null, '', text.trim() === '' ? '#convert' : link(text));
 });
 
-$('#cEx').innerHTML = Object.keys(EXAMPLES).map(function (k) {
+$('#cEx').innerHTML = notation.sayHTML(Object.keys(EXAMPLES).map(function (k) {
   return '<p><span class="muted">' + k + ':</span> ' + EXAMPLES[k].map(function (t) {
     return '<a class="ex" href="' + esc(link(t)) + '">' + (k === 'Formulas' ? ENG.fHTML(t) : esc(t)) + '</a>';
   }).join(' ') + '</p>';
-}).join('');
+}).join(''));
 
 export { show, link };

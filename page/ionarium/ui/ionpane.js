@@ -1,8 +1,9 @@
-// Ion table pane: the grouped tables, drawn once, and the search that hides the rows it does not match.
+// Ion table pane: the grouped tables, drawn once when the pane first opens, and the search that hides the rows it does not match.
 import { ENG } from '../../ui/globals.js';
 import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as catalog from './catalog.js';
+import * as lazy from './lazy.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 
@@ -32,11 +33,16 @@ function sectionHTML(s) {
   return h + '</table></section>';
 }
 
-$('#ionTable').innerHTML = SECS.map(sectionHTML).join('');
-var trs = $$('#ionTable tr[data-i]');
+var trs = null;
+lazy.first('ions', function () {
+  $('#ionTable').innerHTML = notation.sayHTML(SECS.map(sectionHTML).join(''));
+  trs = $$('#ionTable tr[data-i]');
+  filter($('#ionQ').value);
+});
 
 // Shows the rows that match the search text, hides empty groups, and says how many were found.
 function filter(text) {
+  if (!trs) return 0;
   var p = catalog.parse(text), n = 0;
   trs.forEach(function (tr) {
     var on = catalog.matches(ROWS[+tr.getAttribute('data-i')], p);
@@ -53,6 +59,5 @@ function filter(text) {
 }
 
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
-filter($('#ionQ').value);
 
 export { filter };

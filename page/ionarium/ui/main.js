@@ -9,4 +9,5 @@ import './nav.js';
 import './cards.js';
 import './sheet.js';
 import './offline.js';
+import '../../ui/copy.js';
 import './hook.js';

@@ -2,6 +2,7 @@
 // converter link. The tabs follow the tab pattern: arrows, Home and End move between them.
 import * as dom from '../../ui/dom.js';
 import * as convert from './convert.js';
+import * as lazy from './lazy.js';
 
 var $$ = dom.$$;
 
@@ -27,6 +28,7 @@ function open(t) {
     b.tabIndex = on ? 0 : -1;
   });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
+  lazy.opened(t);
 }
 
 function choose(b) {
@@ -58,6 +60,7 @@ function decode(s) {
 // the fragment.
 // A converter link followed on the page (an example) brings the answer into view and the focus to the
 // input, since the link itself has just been hidden with its pane.
+// Says whether it opened anything.
 function fromHash(e) {
   var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
   var t = decode(at < 0 ? h : h.slice(0, at));
@@ -69,13 +72,16 @@ function fromHash(e) {
       window.scrollTo(window.scrollX, 0);
       dom.$('#cIn').focus({ preventScroll: true });
     }
+    return true;
   } else if (t && at < 0 && document.getElementById('pane-' + t)) {
     open(t);
+    return true;
   }
+  return false;
 }
 
-open('ions');
+// The section the address names, else the ion table: only that one is drawn at start.
 window.addEventListener('hashchange', fromHash);
-fromHash();
+if (!fromHash()) open('ions');
 
 export { open };

@@ -1,11 +1,12 @@
-// Naming rules pane: reference cards whose tables and examples are worked out by the engine while the
-// page loads, so that they always agree with the converter.
+// Naming rules pane: reference cards whose tables and examples are worked out by the engine when the
+// pane first opens, so that they always agree with the converter.
 import { IONS, ENG } from '../../ui/globals.js';
 import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as catalog from './catalog.js';
 import * as convcore from './convcore.js';
 import * as convert from './convert.js';
+import * as lazy from './lazy.js';
 
 var $ = dom.$, esc = notation.esc;
 
@@ -91,9 +92,10 @@ function hydrateRows() {
   return rows;
 }
 
+lazy.first('rules', function () {
 var HG2 = ionOf('Hg2', 2), O2 = ionOf('O2', -2);
 
-$('#rulesBody').innerHTML = [
+$('#rulesBody').innerHTML = notation.sayHTML([
   card('Charges from the periodic group',
     'Metals lose electrons and form cations; nonmetals gain electrons and form anions. For the elements below the group gives the one charge, so their names need no Roman numeral. The cation is named first, the anion second.',
     table(['Group', 'Charge', 'Ions'], groupRows()),
@@ -122,6 +124,7 @@ $('#rulesBody').innerHTML = [
     'Mercury(I) exists only as the pair ' + ENG.ionHTML(HG2) + ' and the peroxide ion is ' + ENG.ionHTML(O2) +
       '. Reduce the formula by whole ions only: the 2 inside these ions always stays.',
     '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
-].join('');
+].join(''));
+});
 
 export { exampleHTML };

@@ -78,7 +78,7 @@ function refresh() {
   }
   last = sheetGen.make(c);
   say(last.short ? 'These topics hold only ' + last.items.length + ' different items, so the sheet has ' + last.items.length + '.' : '');
-  shOut.innerHTML = render(last);
+  shOut.innerHTML = notation.sayHTML(render(last));
 }
 
 function fresh() {

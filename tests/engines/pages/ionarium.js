@@ -272,7 +272,7 @@ const steps = [
 
 module.exports = {
   name: 'ionarium', file: FILE, url: pathToFileURL(FILE).href,
-  // Ready: the UI script ran to its end (its hook is set last) and drew the ion table.
-  ready: () => !!window.IW && !!document.querySelector('#ionTable tr[data-i]'),
+  // Ready: the UI script ran to its end (its hook is set last); it draws only the section that opens.
+  ready: () => !!window.IW,
   probes, steps,
 };
