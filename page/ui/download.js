@@ -21,6 +21,31 @@ dlBtn.addEventListener('click', function (e) {
   setMenu(dlMenu.hidden);
 });
 
+// The menu-button pattern by keyboard: ArrowDown (or ArrowUp) on the button opens the menu with the
+// focus on its first (or last) entry; in the menu the arrows move round the entries, Home and End go
+// to the first and last, and Escape (below) closes it. Enter and Space on the button open and close
+// the menu as a click does, and Tab walks into it.
+dlBtn.setAttribute('aria-haspopup', 'menu');
+dlMenu.setAttribute('role', 'menu');
+var items = dom.$$('button', dlMenu);
+items.forEach(function (b) { b.setAttribute('role', 'menuitem'); });
+
+dlBtn.addEventListener('keydown', function (e) {
+  if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
+  e.preventDefault();
+  setMenu(true);
+  items[e.key === 'ArrowDown' ? 0 : items.length - 1].focus();
+});
+
+dlMenu.addEventListener('keydown', function (e) {
+  var i = items.indexOf(document.activeElement), n = items.length;
+  var j = e.key === 'ArrowDown' ? (i + 1) % n : e.key === 'ArrowUp' ? (i - 1 + n) % n
+    : e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : -1;
+  if (j < 0) return;
+  e.preventDefault();
+  items[j].focus();
+});
+
 // Any other click closes the menu, the click on its entry included.
 document.addEventListener('click', function () { setMenu(false); });
 

@@ -71,15 +71,20 @@ const ACCEPTED = [
   { rule: 'color-contrast', inside: '.brand' },
 ];
 
+// The WCAG 2.2 level A and AA rules of axe-core, each of any impact (target size included).
+const WCAG22AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+
 // Serious and critical axe violations of the document as shown, minus the accepted ones, as
-// "rule (impact): target" lines. Loads axe-core into the page the first time.
-async function audit(page, accepted = ACCEPTED) {
+// "rule (impact): target" lines; with `tags`, every violation of the rules of those tags. Loads
+// axe-core into the page the first time.
+async function audit(page, accepted = ACCEPTED, tags = null) {
   if (!await page.evaluate(() => !!window.axe)) await page.addScriptTag({ path: AXE });
-  return page.evaluate(async (acc) => {
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+  return page.evaluate(async ([acc, only]) => {
+    const res = await window.axe.run(document, only ? { resultTypes: ['violations'], runOnly: { type: 'tag', values: only } }
+      : { resultTypes: ['violations'] });
     const out = [];
     for (const v of res.violations) {
-      if (v.impact !== 'serious' && v.impact !== 'critical') continue;
+      if (!only && v.impact !== 'serious' && v.impact !== 'critical') continue;
       for (const n of v.nodes) {
         const el = document.querySelector(n.target[0]);
         if (acc.some((a) => a.rule === v.id && el && el.closest(a.inside))) continue;
@@ -87,7 +92,7 @@ async function audit(page, accepted = ACCEPTED) {
       }
     }
     return out;
-  }, accepted);
+  }, [accepted, tags]);
 }
 
-module.exports = { PAGE, PAGE_URL, IONARIUM, IONARIUM_URL, launch, openPage, openIonarium, canonical, audit };
+module.exports = { PAGE, PAGE_URL, IONARIUM, IONARIUM_URL, launch, openPage, openIonarium, canonical, audit, WCAG22AA };

@@ -26,9 +26,17 @@ function open(t) {
     b.classList.toggle('on', on);
     b.setAttribute('aria-selected', on ? 'true' : 'false');
     b.tabIndex = on ? 0 : -1;
+    if (on) showTab(b);
   });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
   lazy.opened(t);
+}
+
+// Scrolls the tab strip, and nothing else, so that the open tab is wholly in view on a narrow window.
+function showTab(b) {
+  var strip = b.parentNode, r = b.getBoundingClientRect(), n = strip.getBoundingClientRect();
+  if (r.left < n.left) strip.scrollLeft -= n.left - r.left;
+  else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
 function choose(b) {
