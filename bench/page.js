@@ -20,6 +20,8 @@ if (!pagePath) {
 const LOADS = Number(loadsArg) || 30;
 const COLD = Number(coldArg) || 15;
 const WARM_TARGET = '≤ 1.30×', COLD_TARGET = '≤ 1.50×';
+// A school laptop: the renderer's CPU slowed this many times (both sides alike).
+const SLOW = 4;
 
 // Run in the page before its scripts: records the moment the UI script hands over the hook, whether the
 // builder is drawn by then, and the start of the next frame (requested at that moment), for the case
@@ -72,10 +74,13 @@ function rows(label, got, target) {
   try {
     say('bench: page, cold: ' + COLD + ' fresh browsers per side...');
     const c = await cold(s, { samples: COLD, readiness, errors, progress: (i) => { if (i % 5 === 0) say('  ' + i + ' of ' + COLD); } });
+    say('bench: page, cold with the CPU slowed ' + SLOW + '×: ' + COLD + ' fresh browsers per side...');
+    const t = await cold(s, { samples: COLD, readiness, errors, cpu: SLOW });
     say('bench: page, warm: ' + LOADS + ' loads each...');
     const w = await warm(s, { loads: LOADS, readiness, errors });
     rows('warm (median of ' + LOADS + ' loads)', w, WARM_TARGET);
     rows('cold (median of ' + COLD + ' fresh browsers per side)', c, COLD_TARGET);
+    rows('cold, CPU slowed ' + SLOW + '× (median of ' + COLD + ' fresh browsers per side)', t, COLD_TARGET);
     for (let i = 1; i <= s.scripts; i++) {
       const what = i === 1 ? ' (data, engine)' : i === 2 ? ' (UI start-up)' : '';
       row('page, warm: script ' + i + ' runs' + what, ms(median(scriptTimes(w.marked, i))), '', '', '');

@@ -115,8 +115,9 @@ async function warm(s, { loads, warmup = 3, readiness, withMarked = true, errors
 
 // Cold loads: `samples` per side, each the first load of a browser started for it alone (its start-up
 // is not timed: the clock starts at navigation). The sides alternate, and which goes first alternates
-// from pair to pair. `progress` is called after each pair.
-async function cold(s, { samples, readiness, errors = [], progress = () => {} }) {
+// from pair to pair. `progress` is called after each pair. With `cpu` above 1 the renderer's CPU is
+// slowed that many times (as on a slow school laptop), for both sides alike.
+async function cold(s, { samples, readiness, errors = [], progress = () => {}, cpu = 1 }) {
   const got = { real: [], ref: [] };
   for (let i = 0; i < samples; i++) {
     const order = i % 2 ? ['ref', 'real'] : ['real', 'ref'];
@@ -124,6 +125,7 @@ async function cold(s, { samples, readiness, errors = [], progress = () => {} })
       const b = await launch();
       try {
         const tab = await tabFor(b.context, k, readiness, errors);
+        if (cpu > 1) await (await b.context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
         got[k].push(await measure(tab, s.files[k]));
       } finally {
         await b.close();
