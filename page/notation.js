@@ -74,7 +74,8 @@ function say(f, q) {
 // gets its spoken form: wrapped as an image whose label is say()'s text. The visible characters, and
 // so copied text, stay as they were. A bracket that opens before the formula or closes after it, as in
 // "(Fe<sup>3+</sup>)", stays outside.
-var RUN = /(?<![A-Za-z0-9])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9]+)+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
+// One digit per step, so that a run of digits can be split only one way and a failed match ends fast.
+var RUN = /(?<![A-Za-z0-9])(?=[A-Z([·])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9])+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
 function sayHTML(html) {
   return txt(html).replace(RUN, function (run) {
     var lead = '', tail = '';
