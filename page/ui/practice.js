@@ -1,6 +1,7 @@
 // Practice drill: name shown, formula typed, one targeted hint for a wrong answer.
 import { ENG } from './globals.js';
 import * as notation from '../notation.js';
+import * as reader from '../reader.js';
 import * as dom from './dom.js';
 import * as lists from './lists.js';
 
@@ -73,11 +74,10 @@ function setCur(it) {
   pFb.innerHTML = '';
 }
 
-// Typed text in the one form that is compared; other common ways of writing
-// hypochlorite and acetate are accepted as the same ion.
+// Typed text in the one form that is compared; the other ways of writing an ion that the reader
+// knows (NaOCl, NaC2H3O2) are accepted as the same ion.
 function normP(s) {
-  return normF(s).replace(/OCl(?![a-z])/g, 'ClO').split('C2H3O2').join('CH3COO')
-    .split('CH3CO2').join('CH3COO').split('OOCCH3').join('CH3COO');
+  return reader.readFormula(s);
 }
 
 function noPar(s) { return s.replace(/[()]/g, ''); }
