@@ -14,7 +14,8 @@ var SPELLINGS = [
   ['sulph', 'sulf']
 ];
 // Other ways of writing an ion inside a formula, rewritten in this order at every place they occur.
-// alone: only where no lower-case letter follows, so that the text is not the start of a longer symbol.
+// alone: only where neither a lower-case letter nor a digit follows, so that the text is not the start of
+// a longer symbol, and OCl2 (dichlorine monoxide, one O and two Cl) is not read as ClO2.
 var FORMULAS = [
   { typed: 'OCl', kept: 'ClO', alone: true },  // hypochlorite: NaOCl, HOCl
   { typed: 'C2H3O2', kept: 'CH3COO' },         // acetate
@@ -86,7 +87,7 @@ function rewriteIons(u) {
     var out = '', from = 0, at;
     while ((at = u.indexOf(r.typed, from)) >= 0) {
       var next = u.charAt(at + r.typed.length);
-      out += u.slice(from, at) + (next >= 'a' && next <= 'z' ? r.typed : r.kept);
+      out += u.slice(from, at) + ((next >= 'a' && next <= 'z') || (next >= '0' && next <= '9') ? r.typed : r.kept);
       from = at + r.typed.length;
     }
     u = out + u.slice(from);
