@@ -129,7 +129,7 @@ function ascii(s) {
 
 // The charge typed at the end of a text, read from the end without searching: "SO4 2-", "SO4^2-",
 // "SO₄²⁻", "SO4(2-)", "SO4-2", "Fe3+", "Na+". Gives { head, digits, sign, apart } (digits in ASCII,
-// possibly empty; apart: something stood between the formula and the charge, or the charge was
+// possibly empty; apart: a space or caret stood between the formula and the digits, or the charge was
 // bracketed, superscript or written sign first, so that no digit of it can belong to the formula),
 // or { head } alone when no charge was typed.
 function splitCharge(typed) {
@@ -167,7 +167,7 @@ function splitCharge(typed) {
     sign = c;
     i = skipSpace(end - 1);
     j = runBack(i, isSup);
-    if (j < i) { apart = true; } else { j = runBack(i, isDigit); apart = i < end - 1; }
+    if (j < i) apart = true; else j = runBack(i, isDigit);
     digits = s.slice(j, i);
     var h = skipSep(j);
     if (h < j) apart = true;

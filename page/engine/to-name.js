@@ -56,7 +56,8 @@ function countOf(d) {
 function formulaToName(raw) {
   if (typeof raw !== 'string') return null;
   var t = raw.trim();
-  if (/[⁺⁻+−^]/.test(t) || t.charAt(t.length - 1) === '-') {
+  // A charge as the reader reads one (SO4 2-, SO4(2-), SO4-2), or any charge sign or caret at all.
+  if (/[⁺⁻+−^]/.test(t) || reader.splitCharge(t).sign !== undefined) {
     return { err: 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.' };
   }
   var s = norm(raw);
@@ -119,7 +120,9 @@ function nameCore(s) {
     var hit = ACID_BY_F.get(s);
     if (hit) return acidName(hit.anion, hit.acid);
   }
-  if (POLY_BY_F.has(s)) return ionNote(s, POLY_BY_F.get(s));
+  // A polyatomic ion alone, also in one pair of brackets: [Fe(CN)6].
+  var alone = reader.ionFormula(s);
+  if (POLY_BY_F.has(alone)) return ionNote(alone, POLY_BY_F.get(alone));
   var ionic = parseIonic(s);
   if (ionic) return ionic;
   var unbracketed = bracketsMissing(s);

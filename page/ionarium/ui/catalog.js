@@ -38,7 +38,7 @@ function rowOf(ion) {
   return {
     ion: ion, acid: acid,
     fkey: formulaKey(ion.f), akey: acid ? formulaKey(acid.f) : '',
-    nkeys: [ion.n, ion.old, acid && acid.name].filter(Boolean).map(squash),
+    nkeys: [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion)).map(squash),
     els: Object.keys(notation.counts(ion.f))
   };
 }
@@ -127,7 +127,7 @@ function parse(text) {
     return out;
   }
   // A text with digits or a charge sign is a formula, not a piece of a name ("SO₄²⁻" is not "so").
-  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(raw);
+  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(reader.ionName(raw));
   if (ELN[out.name]) out.el = ELN[out.name].s;
   return out;
 }
