@@ -130,7 +130,8 @@ export const PAIR_IONS = [
   'Fe 3+', 'Co 2+', 'Ni 2+', 'Mn 2+', 'Cr 3+', 'Sn 2+', 'Sn 4+', 'Pb 2+', 'Hg 2+', 'Hg2 2+', 'NH4 1+',
   'F 1-', 'Cl 1-', 'Br 1-', 'I 1-', 'O 2-', 'S 2-', 'N 3-', 'OH 1-', 'CN 1-', 'SCN 1-', 'O2 2-', 'CH3COO 1-',
   'C2O4 2-', 'CO3 2-', 'HCO3 1-', 'NO3 1-', 'NO2 1-', 'SO4 2-', 'HSO4 1-', 'SO3 2-', 'S2O3 2-', 'PO4 3-',
-  'HPO4 2-', 'H2PO4 1-', 'ClO4 1-', 'ClO3 1-', 'ClO2 1-', 'ClO 1-', 'MnO4 1-', 'CrO4 2-', 'Cr2O7 2-'
+  'HPO4 2-', 'H2PO4 1-', 'ClO4 1-', 'ClO3 1-', 'ClO2 1-', 'ClO 1-', 'MnO4 1-', 'CrO4 2-', 'Cr2O7 2-',
+  'Fe(CN)6 4-', 'Fe(CN)6 3-'
 ];
 
 // PAIR_ENTRIES: single pairs that do not exist as written, each with its reason. Read before the rules,
@@ -179,5 +180,7 @@ export const PAIR_RULES = [
   { id: 'permanganate', ans: ['MnO4 1-'], onlyCats: ['Li 1+', 'Na 1+', 'K 1+', 'Ag 1+', 'Mg 2+', 'Ca 2+', 'Ba 2+', 'Zn 2+', 'NH4 1+'], why: 'Permanganates are known for these cations; permanganate oxidises the others or no salt of it was found [H].' },
   { id: 'chromate', ans: ['CrO4 2-'], onlyCats: ['Li 1+', 'Na 1+', 'K 1+', 'Ag 1+', 'Mg 2+', 'Ca 2+', 'Ba 2+', 'Zn 2+', 'Cu 2+', 'Pb 2+', 'Hg 2+', 'Hg2 2+', 'NH4 1+'], why: 'Chromates are known for these cations; chromate oxidises the others or no definite chromate was found [S, H].' },
   { id: 'peroxide', ans: ['O2 2-'], onlyCats: ['Li 1+', 'Na 1+', 'K 1+', 'Mg 2+', 'Ca 2+', 'Ba 2+', 'Zn 2+'], why: 'Peroxides are known for these cations; others give the oxide and oxygen, or are oxidised [H].' },
+  { id: 'hexacyanidoferrate(II)', ans: ['Fe(CN)6 4-'], onlyCats: ['Na 1+', 'K 1+', 'Fe 3+'], why: 'Of the hexacyanidoferrate(II) salts only the sodium and potassium salts and iron(III) hexacyanidoferrate(II) (Prussian blue) are school compounds; the rest were not checked [H].' },
+  { id: 'hexacyanidoferrate(III)', ans: ['Fe(CN)6 3-'], onlyCats: ['Na 1+', 'K 1+'], why: 'Of the hexacyanidoferrate(III) salts only the sodium and potassium salts are school compounds; the rest were not checked [H].' },
   { id: 'dichromate', ans: ['Cr2O7 2-'], onlyCats: ['Li 1+', 'Na 1+', 'K 1+', 'Ag 1+', 'NH4 1+'], why: 'Dichromates are known for these cations; with others a chromate or a basic salt forms instead [H].' }
 ];
