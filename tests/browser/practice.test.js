@@ -85,7 +85,7 @@ test('feedback markup: bold verdict, the answer with subscripts, the score line'
   assert.strictEqual(r.html, '<p class="badt"><b>Not quite.</b> Check the charges: Al<sup>3+</sup> and SO<sub>4</sub><sup>2−</sup> ' +
     'must add up to zero. Answer: <b>Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></b></p><p class="muted small">Score 0 / 1</p>');
   r = await answer(page, CUSO4, 'CuSO4.5H2O');
-  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</p>' +
+  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·5H<sub>2</sub>O</p>' +
     '<p class="muted small">Score 1 / 2</p>');
   await page.close();
 });
