@@ -37,11 +37,18 @@ test('the deck: one card per ion for the two ion kinds, one per metal, every set
   assert.strictEqual(D.deck('mq', 'poly').length, 0);
 });
 
+// The plain way of typing each kind's answer, by kind.
+const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+const PLAIN = {
+  nf: (c) => c.ion.f + ' ' + sign(c.ion.q),
+  fn: (c) => ENG.bare(c.ion.n),
+  mq: (c) => c.metal.charges.map(sign).join(' '),
+};
+
 test('every card accepts its own answer written the plain way, and nothing for junk', () => {
-  const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+  for (const k of D.KINDS) assert.ok(PLAIN[k.id], `no plain answer for the kind ${k.id}`);
   for (const c of D.ALL) {
-    const typed = c.kind === 'nf' ? c.ion.f + ' ' + sign(c.ion.q) : c.kind === 'fn' ? ENG.bare(c.ion.n)
-      : c.metal.charges.map(sign).join(' ');
+    const typed = PLAIN[c.kind](c);
     assert.deepStrictEqual(P(J.judge(c, typed)), { ok: true }, `${c.id}: ${typed}`);
     for (const junk of ['x', '<b>', '(((', ')', '^', '−−', 'undefined', '\u0000', 'ion']) {
       const r = J.judge(c, junk);
