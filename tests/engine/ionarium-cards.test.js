@@ -140,10 +140,10 @@ test('kinds and sets are records the deck and the page iterate; an unknown id th
     assert.ok(D.ALL.some((c) => c.kind === k.id), `${k.id}: no cards`);
   }
   for (const s of D.SETS) assert.ok(s.id && s.label && typeof s.holds === 'function', s.id);
-  assert.throws(() => D.deck('acid', 'all'), /unknown card kind: acid/);
+  assert.throws(() => D.deck('zz', 'all'), /unknown card kind: zz/);
   assert.throws(() => D.deck('nf', 'gases'), /unknown card set: gases/);
-  assert.throws(() => J.judge({ kind: 'acid', ion: IONS[0] }, 'x'), /unknown card kind: acid/);
-  assert.throws(() => J.answer({ kind: 'acid', ion: IONS[0] }), /unknown card kind: acid/);
+  assert.throws(() => J.judge({ kind: 'zz', ion: IONS[0] }, 'x'), /unknown card kind: zz/);
+  assert.throws(() => J.answer({ kind: 'zz', ion: IONS[0] }), /unknown card kind: zz/);
   // Nothing catches a judge's fault any more, so no typed text may make one throw.
   const random = seededRandom(3), CH = 'aAbcFeOSsH()[]{}0123456789²⁻⁺₄+-−–^ ivx,;/&.·\u0085\u0000';
   for (const c of D.ALL) {
