@@ -99,12 +99,12 @@ for (const c of ENG.CATS) {
   for (const a of ENG.ANS) if (!facts.pairFact(c, a)) NOT.delete(ENG.ionicFormula(c, a).f);
 }
 
-test('sheets 1 to 1000, every topic and direction, 40 items: no compound that does not exist', () => {
+test('sheets 1 to 1000, every topic and direction, the most items a sheet takes: no compound that does not exist', () => {
   const topics = sheetGen.TOPICS.map((t) => t.id);
   for (const d of sheetGen.DIRS) {
     for (let no = 1; no <= 1000; no++) {
       for (const t of topics.map((x) => [x]).concat([topics])) {
-        for (const it of sheetGen.make({ no, topics: t, dir: d.id, count: 40 }).items) {
+        for (const it of sheetGen.make({ no, topics: t, dir: d.id, count: sheetGen.MAX }).items) {
           if (NOT.has(it.f) || it.why) assert.fail(`sheet ${no} ${t} ${d.id}: ${it.f} ${it.name}`);
         }
       }
