@@ -2,13 +2,13 @@
 // flashcard judge and the ion search. What one reads, all read, with the same meaning.
 import test from 'node:test';
 import assert from 'node:assert';
-import { ENG, IONS, practice, notation } from './tools.js';
+import { ENG, IONS, practiceCore as practice, notation } from './tools.js';
 import { loadCards } from './ionarium-cards-lib.js';
 import * as catalog from '../../page/ionarium/ui/catalog.js';
 import * as convcore from '../../page/ionarium/ui/convcore.js';
 import * as reader from '../../page/reader.js';
 
-const { cardDeck: D, cardJudge: J } = loadCards();
+const { cardDeck: D, cardKinds: J } = loadCards();
 const ION_ERR = 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.';
 const ROWS = catalog.build().flatMap((sec) => sec.subs.flatMap((u) => u.rows));
 const ionOf = (f, q) => { const i = IONS.find((x) => x.f === f && x.q === q); assert.ok(i, `no ion ${f} ${q}`); return i; };
