@@ -82,6 +82,15 @@ test('every name and formula the ion table shows for an ion is read as that ion'
       // No other name of one ion is the name of another.
       for (const other of IONS) if (other !== ion) assert.ok(!reader.ionNames(other).includes(n), `${n}: ${other.n}`);
     }
+    // The name converter reads each of them in a compound: sodium ethanoate, ferric chloride.
+    const na = ENG.CATS.find((c) => c.f === 'Na'), cl = ENG.ANS.find((a) => a.f === 'Cl');
+    if (ENG.CATS.includes(ion) || ENG.ANS.includes(ion)) {
+      const want = ion.t === 'anion' ? ENG.ionicFormula(na, ion).f : ENG.ionicFormula(ion, cl).f;
+      for (const n of names) {
+        const typed = ion.t === 'anion' ? 'sodium ' + n : n + ' chloride';
+        assert.strictEqual(ENG.nameToFormula(typed).f, want, typed);
+      }
+    }
     // "also written C₂H₃O₂⁻": that formula, with its charge, is read as the ion.
     for (const m of String(ion.old || '').matchAll(/also written (\S+)/g)) {
       assert.deepStrictEqual(J.judge(card(`nf:${ion.f}:${ion.q}`), m[1]), { ok: true }, `${ion.n}: ${m[1]}`);
