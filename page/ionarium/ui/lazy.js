@@ -12,10 +12,13 @@ function run(t) {
   fn();
 }
 
+// Outside a browser (the Node tests' stand-in document) there is no opening to wait for.
+var browser = typeof window !== 'undefined';
+
 // Draws section t now if it is the open one, else when it first opens.
 function first(t, draw) {
   waiting[t] = draw;
-  if (open === t) run(t);
+  if (open === t || !browser) run(t);
 }
 
 // Called by navigation whenever a section opens.
@@ -26,16 +29,18 @@ function opened(t) {
 
 function forPrint() { PRINTED.forEach(run); }
 
-window.addEventListener('beforeprint', forPrint);
-var printMedia = window.matchMedia ? window.matchMedia('print') : null;
-if (printMedia) {
-  var onMedia = function (e) { if (e.matches) forPrint(); };
-  if (printMedia.addEventListener) printMedia.addEventListener('change', onMedia);
-  else if (printMedia.addListener) printMedia.addListener(onMedia);
+if (browser) {
+  window.addEventListener('beforeprint', forPrint);
+  var printMedia = window.matchMedia ? window.matchMedia('print') : null;
+  if (printMedia) {
+    var onMedia = function (e) { if (e.matches) forPrint(); };
+    if (printMedia.addEventListener) printMedia.addEventListener('change', onMedia);
+    else if (printMedia.addListener) printMedia.addListener(onMedia);
+  }
+  window.addEventListener('load', function () {
+    if (window.requestIdleCallback) window.requestIdleCallback(forPrint, { timeout: 2000 });
+    else window.setTimeout(forPrint, 300);
+  });
 }
-window.addEventListener('load', function () {
-  if (window.requestIdleCallback) window.requestIdleCallback(forPrint, { timeout: 2000 });
-  else window.setTimeout(forPrint, 300);
-});
 
 export { first, opened };
