@@ -76,12 +76,18 @@ function say(f, q) {
   return parts.join(', ');
 }
 
+// The HTML of one formula (as fHTML or ionHTML write it) with its spoken form: an image whose label is
+// say()'s text. The visible characters, and so copied text, stay as they were.
+function sayF(html, f, q) {
+  return '<span role="img" aria-label="' + esc(say(f, q)) + '">' + html + '</span>';
+}
+
 // Every formula that an HTML text shows with sub or sup elements (as fHTML and ionHTML write them)
 // gets its spoken form: wrapped as an image whose label is say()'s text. The visible characters, and
 // so copied text, stay as they were. A bracket that opens before the formula or closes after it, as in
 // "(Fe<sup>3+</sup>)", stays outside.
 // One digit per step, so that a run of digits can be split only one way and a failed match ends fast.
-var RUN = /(?<![A-Za-z0-9])(?=[A-Z([·])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9])+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
+var RUN = /(?=[A-Z([·])(?<![A-Za-z0-9])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9])+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
 function sayHTML(html) {
   return txt(html).replace(RUN, function (run) {
     var lead = '', tail = '';
@@ -95,7 +101,7 @@ function sayHTML(html) {
     var m = /<sup>([0-9]*)([+−])<\/sup>$/.exec(run), q;
     if (m) q = (m[1] === '' ? 1 : +m[1]) * (m[2] === '+' ? 1 : -1);
     var f = run.replace(/<sup>.*<\/sup>$/, '').replace(/<\/?sub>/g, '');
-    return lead + '<span role="img" aria-label="' + esc(say(f, q)) + '">' + run + '</span>' + tail;
+    return lead + sayF(run, f, q) + tail;
   });
 }
 
@@ -153,4 +159,4 @@ function sameCounts(a, b) {
 }
 
 export { SUBD, SUPD, fHTML, chgHTML, ionHTML, uSub, uChg, sgn, chg, norm, normF, counts, sameCounts,
-  esc, say, sayHTML };
+  esc, say, sayF, sayHTML };

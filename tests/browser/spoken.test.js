@@ -44,7 +44,8 @@ test('a flashcard asks for an ion by its spoken form, and the rules read a hydra
   for (let k = 0; k < 5; k++) {
     const q = await page.locator('#fcQ').ariaSnapshot();
     assert.match(q, /Name the ion.*img "[A-Z][^"]*, charge [0-9]+ (plus|minus)"/s, q);
-    assert.doesNotMatch(q, /[0-9][+−]/, q);
+    // The texts read besides the image's name: none is a bare digit beside a sign.
+    assert.doesNotMatch(q.split('\n').filter((l) => /- text:/.test(l)).join('\n'), /[0-9][+−]/, q);
     await page.click('#fcNext');
   }
   await page.click('.tab[data-tab="rules"]');

@@ -13,9 +13,9 @@ var ROWS = [];
 function rowHTML(r, cation) {
   var i = ROWS.length, ion = r.ion;
   ROWS.push(r);
-  return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(ion.n) + '</td>' +
+  return '<tr data-i="' + i + '"><td class="ionf">' + notation.sayF(ENG.ionHTML(ion), ion.f, ion.q) + '</td><td>' + esc(ion.n) + '</td>' +
     '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
-    (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
+    (cation ? '' : '<td class="acid">' + (r.acid ? notation.sayF(ENG.fHTML(r.acid.f), r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
       : '<span class="muted">—</span>') + '</td>') + '</tr>';
 }
 
@@ -35,7 +35,7 @@ function sectionHTML(s) {
 
 var trs = null;
 lazy.first('ions', function () {
-  $('#ionTable').innerHTML = notation.sayHTML(SECS.map(sectionHTML).join(''));
+  $('#ionTable').innerHTML = SECS.map(sectionHTML).join('');
   trs = $$('#ionTable tr[data-i]');
   filter($('#ionQ').value);
 });
