@@ -48,8 +48,11 @@ function read(getStorage, valid, kinds, sets) {
 // Writes the progress back, keeping whatever else the page keeps under its key. False when refused.
 function write(state) {
   if (!state.st) return false;
-  var doc = {};
-  Object.keys(state.doc).forEach(function (k) { if (k !== 'cards') doc[k] = state.doc[k]; });
+  // The other fields as they stand now: another part of the page may have saved its own since.
+  var now = null, doc = {};
+  try { now = JSON.parse(String(state.st.getItem(KEY))); } catch (e) { now = null; }
+  var base = isObj(now) ? now : state.doc;
+  Object.keys(base).forEach(function (k) { if (k !== 'cards') doc[k] = base[k]; });
   doc.v = 1;
   doc.cards = { n: state.prog.n, c: state.prog.c, kind: state.kind, set: state.set };
   try {

@@ -6,6 +6,7 @@ import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
 import * as cardJudge from './cards-judge.js';
+import * as spelling from './spelling.js';
 
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
@@ -14,7 +15,7 @@ var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
 
 var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
 var fcNote = $('#fcNote'), fcSum = $('#fcSum');
-var st = null, deck = [], cur = null, answered = false, warned = false;
+var st = null, deck = [], cur = null, answered = false, warned = false, said = '';
 
 function storage() { return window.localStorage; }
 
@@ -51,7 +52,7 @@ function show() {
   cur = cardSched.next(deck, st.prog, cur ? cur.id : null);
   answered = false;
   fcIn.value = '';
-  fcFb.innerHTML = '';
+  fcFb.innerHTML = said = '';
   if (!cur) {
     fcQ.innerHTML = 'This set has no cards of this kind: choose another kind or set.';
     fcIn.disabled = true;
@@ -59,7 +60,7 @@ function show() {
   }
   fcIn.disabled = false;
   fcIn.placeholder = PLACE[cur.kind];
-  fcQ.innerHTML = question(cur);
+  fcQ.innerHTML = spelling.spell(question(cur));
 }
 
 function choose() {
@@ -91,8 +92,15 @@ function check() {
   box = e ? e[0] : box;
   html += '<p class="muted small">' + (r.ok ? 'Box ' + box + ' of ' + cardSched.TOP + '.' : 'Back to box 1: this card comes again in a few cards.') +
     ' Press Enter for the next card.</p>';
-  fcFb.innerHTML = html;
+  said = html;
+  fcFb.innerHTML = spelling.spell(html);
 }
+
+// A new spelling redraws the card and its verdict.
+spelling.onChange(function () {
+  if (cur) fcQ.innerHTML = spelling.spell(question(cur));
+  fcFb.innerHTML = spelling.spell(said);
+});
 
 function onKey(ev) {
   if (ev.key !== 'Enter') return;

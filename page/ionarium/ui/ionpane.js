@@ -3,37 +3,51 @@ import { ENG } from '../../ui/globals.js';
 import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as catalog from './catalog.js';
+import * as spelling from './spelling.js';
 
-var $ = dom.$, $$ = dom.$$, esc = notation.esc;
+var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
 
 var SECS = catalog.build();
 var ROWS = [];
 
+// The other name of an ion whose name the chosen spelling changes is its US name: aluminium ion takes
+// "aluminum ion (US)" where the table gives "aluminium ion (UK)".
+function other(ion) {
+  var n = spell(ion.n);
+  if (n !== ion.n && ion.old === n + ' (UK)') return ion.n + ' (US)';
+  return spell(ion.old || '');
+}
+
 function rowHTML(r, cation) {
   var i = ROWS.length, ion = r.ion;
   ROWS.push(r);
-  return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(ion.n) + '</td>' +
-    '<td class="oth muted">' + esc(ion.old || '') + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
-    (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(r.acid.name) + '</span>'
+  return '<tr data-i="' + i + '"><td class="ionf">' + ENG.ionHTML(ion) + '</td><td>' + esc(spell(ion.n)) + '</td>' +
+    '<td class="oth muted">' + esc(other(ion)) + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
+    (cation ? '' : '<td class="acid">' + (r.acid ? ENG.fHTML(r.acid.f) + ' <span class="acn muted">' + esc(spell(r.acid.name)) + '</span>'
       : '<span class="muted">—</span>') + '</td>') + '</tr>';
 }
 
 function sectionHTML(s) {
   var cols = s.cation ? 4 : 5;
   var h = '<section class="grp" id="grp-' + s.id + '" aria-labelledby="grpH-' + s.id + '">' +
-    '<h3 id="grpH-' + s.id + '">' + esc(s.title) + '</h3>' + (s.note ? '<p class="muted">' + esc(s.note) + '</p>' : '') +
+    '<h3 id="grpH-' + s.id + '">' + esc(spell(s.title)) + '</h3>' + (s.note ? '<p class="muted">' + esc(spell(s.note)) + '</p>' : '') +
     '<table class="kvt ions' + (s.cation ? '' : ' an') + '"><thead><tr><th scope="col">Ion</th><th scope="col">Name</th><th scope="col">' +
     (s.id === 'variable' ? 'Older name (-ous/-ic)' : 'Other name') + '</th><th scope="col">Charge</th>' +
     (s.cation ? '' : '<th scope="col">Acid</th>') + '</tr></thead>';
   s.subs.forEach(function (u) {
-    h += '<tbody>' + (u.title ? '<tr class="sub"><th scope="colgroup" colspan="' + cols + '">' + esc(u.title) + '</th></tr>' : '') +
+    h += '<tbody>' + (u.title ? '<tr class="sub"><th scope="colgroup" colspan="' + cols + '">' + esc(spell(u.title)) + '</th></tr>' : '') +
       u.rows.map(function (r) { return rowHTML(r, s.cation); }).join('') + '</tbody>';
   });
   return h + '</table></section>';
 }
 
-$('#ionTable').innerHTML = SECS.map(sectionHTML).join('');
-var trs = $$('#ionTable tr[data-i]');
+var trs = [];
+function draw() {
+  ROWS = [];
+  $('#ionTable').innerHTML = SECS.map(sectionHTML).join('');
+  trs = $$('#ionTable tr[data-i]');
+}
+draw();
 
 // Shows the rows that match the search text, hides empty groups, and says how many were found.
 function filter(text) {
@@ -54,5 +68,9 @@ function filter(text) {
 
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
 filter($('#ionQ').value);
+spelling.onChange(function () {
+  draw();
+  filter($('#ionQ').value);
+});
 
 export { filter };

@@ -1,9 +1,11 @@
-// Ionarium's UI script, in the order it starts: the ion table, the converter, the rules, the tabs,
-// the flashcards, the worksheets, and last the test hook IW, whose presence says the page has started.
+// Ionarium's UI script, in the order it starts: the spelling setting, the ion table, the converter,
+// the rules, the worksheets (the tabs open a shared sheet), the tabs, the flashcards, and last the test
+// hook IW, whose presence says the page has started.
+import './spellpane.js';
 import './ionpane.js';
 import './convert.js';
 import './rules.js';
+import './sheet.js';
 import './nav.js';
 import './cards.js';
-import './sheet.js';
 import './hook.js';

@@ -6,6 +6,7 @@ import * as notation from '../../notation.js';
 import * as catalog from './catalog.js';
 import * as convcore from './convcore.js';
 import * as convert from './convert.js';
+import * as spelling from './spelling.js';
 
 var $ = dom.$, esc = notation.esc;
 
@@ -93,7 +94,8 @@ function hydrateRows() {
 
 var HG2 = ionOf('Hg2', 2), O2 = ionOf('O2', -2);
 
-$('#rulesBody').innerHTML = [
+function body() {
+  return [
   card('Charges from the periodic group',
     'Metals lose electrons and form cations; nonmetals gain electrons and form anions. For the elements below the group gives the one charge, so their names need no Roman numeral. The cation is named first, the anion second.',
     table(['Group', 'Charge', 'Ions'], groupRows()),
@@ -123,5 +125,10 @@ $('#rulesBody').innerHTML = [
       '. Reduce the formula by whole ions only: the 2 inside these ions always stays.',
     '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
 ].join('');
+}
+
+function draw() { $('#rulesBody').innerHTML = spelling.spell(body()); }
+draw();
+spelling.onChange(draw);
 
 export { exampleHTML };
