@@ -48,7 +48,8 @@ function label(list, id) {
 }
 
 function head(title, s) {
-  return '<div class="wshead"><h2>' + title + '</h2><p class="wsver">Version ' + s.ver + '</p><p class="wsno">Sheet no. ' + s.no + '</p></div>' +
+  return '<div class="wshead"><h2>' + title + '</h2><div class="wsid"><p class="wsno">Sheet no. ' + s.no + '</p>' +
+    '<p class="wsver">Version ' + s.ver + '</p></div></div>' +
     '<p class="wsmeta">' + esc(s.topics.map(function (t) { return label(sheetGen.TOPICS, t); }).join(' · ')) +
     ' — ' + esc(label(sheetGen.DIRS, s.dir)) + ' — ' + s.items.length + ' items</p>';
 }
