@@ -6,6 +6,9 @@ export * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 export * as cardStore from '../../page/ionarium/ui/cards-store.js';
 export * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
 export * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+export * as sheetSet from '../../page/ionarium/ui/sheet-set.js';
+export * as sheetAddress from '../../page/ionarium/ui/sheet-address.js';
+export * as spelling from '../../page/ionarium/ui/spelling.js';
 
 import { ELS, IONS, ENG } from './lib.js';
 import * as notation from '../../page/notation.js';
@@ -14,8 +17,11 @@ import * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 import * as cardStore from '../../page/ionarium/ui/cards-store.js';
 import * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
 import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+import * as sheetSet from '../../page/ionarium/ui/sheet-set.js';
+import * as sheetAddress from '../../page/ionarium/ui/sheet-address.js';
+import * as spelling from '../../page/ionarium/ui/spelling.js';
 
 // { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }
 export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }; }
-// { ENG, sheetGen }
-export function loadSheet() { return { ENG, sheetGen }; }
+// { ENG, sheetGen, sheetSet, sheetAddress, spelling }
+export function loadSheet() { return { ENG, sheetGen, sheetSet, sheetAddress, spelling }; }

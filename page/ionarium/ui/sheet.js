@@ -106,8 +106,14 @@ function remember() {
   if (a) history.replaceState(null, '', a);
 }
 
-// A choice that makes another sheet: the drops belonged to the old one.
+// The choices that make the sheet, as one text.
+function made(c) { return c.err ? c.err : [c.no, c.topics.join(','), c.dir, c.count].join('|'); }
+
+// A choice that makes another sheet: the drops belonged to the old one. A change event that changes
+// nothing (a field left after a value was set from an address) keeps the sheet as it is.
 function changed() {
+  var c = choices();
+  if (last && !c.err && made(c) === made(last)) return;
   drops = [];
   refresh();
   remember();

@@ -77,10 +77,10 @@ const probes = {
       keyItems: lists.length > 1 ? lists[lists.length - 1].children.length : 0,
     };
   },
-  // The worksheet as a learner reads it: the choices in the controls, the number on the sheet, and each
-  // item's question beside its line in the answer key, in order.
+  // The worksheet as a learner reads it: the choices in the controls, the number and version on the
+  // sheet, each item's question beside its line in the answer key, in order, the message and the address.
   sheetItems() {
-    const out = document.getElementById('shOut');
+    const out = document.getElementById('shOut'), msg = document.getElementById('shMsg');
     const text = (sel) => Array.from(out.querySelectorAll(sel), (e) => e.textContent);
     const qs = text('ol.wsitems > li .wsq'), as = text('ol.wskey > li');
     return {
@@ -88,8 +88,12 @@ const probes = {
       topics: Array.from(document.querySelectorAll('#shTopics input:checked'), (b) => b.value),
       dir: document.getElementById('shDir').value,
       count: document.getElementById('shCount').value,
+      ver: document.getElementById('shVer').value,
       number: out.querySelector('.wsno') ? out.querySelector('.wsno').textContent : null,
+      version: text('.wsver'),
       items: Array.from({ length: Math.max(qs.length, as.length) }, (_, i) => ({ q: qs[i] || null, a: as[i] || null })),
+      msg: msg.hidden ? null : msg.textContent,
+      hash: decodeURIComponent(location.hash),
     };
   },
   // Printed: which controls and panes still show, and whether every row of the ion table does.
@@ -151,22 +155,32 @@ const sheetChoices = ({ no, topics, dir, count }, before) => ['all',
   ['pick', '#shDir', DIR_LABELS[dir]], ['fill', '#shCount', String(count)], ['fill', '#shNo', String(no)]];
 
 // What the same choices give in Node from the page's own sources: the questions and the answer key,
-// item by item, as their text reads (a formula's digits as typed, the wording of a mixed sheet).
-let sheetGen = null;
-function sheetWant(c) {
-  sheetGen = sheetGen || loadSheet().sheetGen;
-  const s = sheetGen.make(c);
+// item by item, as their text reads (a formula's digits as typed, the wording of a mixed sheet, names in
+// the sheet's spelling), for the version shown with the items dropped, and the address that holds it.
+let lib = null;
+function sheetWant(c, msg = null) {
+  lib = lib || loadSheet();
+  const ver = c.ver || 0, drops = c.drops || [], sp = c.spell || 'us', spell = (n) => lib.spelling.spell(n, sp);
+  const s = lib.sheetSet.sheet(c, ver, drops);
   if (s.short || s.items.length !== c.count) throw new Error(`sheet ${c.no} holds ${s.items.length} items, not ${c.count}`);
-  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? it.name : it.f);
-  const key = (it) => (it.dir === 'nf' ? it.f : it.name + (it.alt ? ` (or ${it.alt})` : ''));
-  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), number: 'Sheet no. ' + c.no,
+  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? spell(it.name) : it.f);
+  const key = (it) => (it.dir === 'nf' ? it.f : spell(it.name) + (it.alt ? ` (or ${spell(it.alt)})` : ''));
+  const V = lib.sheetSet.VERSIONS[ver];
+  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), ver: V, number: 'Sheet no. ' + c.no,
+    version: ['Version ' + V, 'Version ' + V],
     // Array.from: an array of this realm, not of the page source's context, so that it compares equal.
-    items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })) };
+    items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })), msg,
+    hash: '#sheet=' + lib.sheetAddress.write({ ...c, ver, drops, spell: sp }) };
 }
 const sheetStep = (name, c, before) => ({ name, act: sheetChoices(c, before), probe: 'sheetItems', want: () => sheetWant(c) });
+const sheetLink = (c) => '#sheet=' + loadSheet().sheetAddress.write({ ver: 0, drops: [], ...c });
 
 const SHEET_A = { no: 4821, topics: ['fixed', 'poly', 'acid', 'hyd'], dir: 'mix', count: 12 };
 const SHEET_B = { no: 305, topics: ['fixed', 'tm', 'poly', 'cov', 'hyd'], dir: 'fn', count: 40 };
+// Opened from its address: version B of a sheet mixed over every topic, an item dropped, UK spelling.
+const SHEET_C = { no: 4821, topics: TOPIC_IDS, dir: 'mix', count: 40, ver: 1, drops: [{ v: 1, i: 2 }], spell: 'uk' };
+const SHEET_D = { ...SHEET_C, drops: [...SHEET_C.drops, { v: 1, i: 4 }] };
+const SHEET_E = { ...SHEET_B, ver: 3, spell: 'uk' };
 
 // A worksheet: numbered, twenty items, an answer key of as many; a new sheet has a new number.
 const SHEET = [
@@ -184,6 +198,18 @@ const SHEET = [
     SHEET_A, ['fixed', 'tm', 'poly']),
   sheetStep('sheet no. 305, formula to name, five topics (two answers with another name): the items and key the generator gives in Node',
     SHEET_B, SHEET_A.topics),
+  // A sheet opened from its address is the sheet Node gives for that address; a drop is kept in it.
+  { name: 'an address with version B, a dropped item and UK spelling: the sheet Node gives for it',
+    act: ['open', sheetLink(SHEET_C)], probe: 'sheetItems', want: () => sheetWant(SHEET_C) },
+  { name: 'dropping item 5: the replacement Node draws, and the address holds the drop',
+    act: ['click', '#shOut .wsdrop[data-i="4"]'], probe: 'sheetItems',
+    want: () => sheetWant(SHEET_D, 'Item 5 dropped; another item of the same topic took its place.') },
+  { name: 'a reload gives the same edited sheet', act: ['reload'], probe: 'sheetItems', want: () => sheetWant(SHEET_D) },
+  { name: 'version D chosen on another sheet: the items Node gives', act: ['all',
+    ['open', sheetLink({ ...SHEET_B, ver: 0, spell: 'uk' })], ['pick', '#shVer', 'Version D']], probe: 'sheetItems', want: () => sheetWant(SHEET_E) },
+  { name: 'a malformed address: defaults where it is wrong, and a short message',
+    act: ['open', '#sheet=305&topics=fixed,tm,poly,cov,hyd&dir=sideways&n=40&ver=Q&spell=uk'], probe: 'sheetItems',
+    want: () => sheetWant({ ...SHEET_B, dir: 'nf', spell: 'uk' }, 'The address gave no usable direction, version; each takes its default.') },
 ];
 
 const steps = [
