@@ -7,6 +7,7 @@ import * as G from '../../page/ionarium/ui/sheet-gen.js';
 import * as S from '../../page/ionarium/ui/sheet-set.js';
 import * as A from '../../page/ionarium/ui/sheet-address.js';
 import * as spelling from '../../page/ionarium/ui/spelling.js';
+import * as cardStore from '../../page/ionarium/ui/cards-store.js';
 
 const ALL = G.TOPICS.map((t) => t.id);
 const P = (x) => JSON.parse(JSON.stringify(x));
@@ -146,6 +147,14 @@ test('the spelling is kept in its own field of the page\'s stored record, beside
     assert.deepStrictEqual(JSON.parse(st.m.get('ionarium')), { v: 1, cards: { n: 3, c: {} }, other: { x: 1 }, spelling: 'uk' });
     assert.strictEqual(spelling.choose('gb'), false);
     assert.strictEqual(spelling.current(), 'uk');
+    // The flashcards, read before the spelling was chosen, save after it: the spelling stays.
+    const shared = store('{"v":1}');
+    globalThis.window = { localStorage: shared };
+    const cards = cardStore.read(() => shared, () => true, ['nf'], ['all']);
+    spelling.choose('uk');
+    assert.ok(cardStore.write(cards));
+    assert.strictEqual(JSON.parse(shared.m.get('ionarium')).spelling, 'uk');
+    assert.strictEqual(JSON.parse(shared.m.get('ionarium')).cards.kind, 'nf');
     globalThis.window = { localStorage: store('{junk', 'write') };
     assert.doesNotThrow(() => spelling.choose('us'));
     assert.strictEqual(spelling.current(), 'us');
