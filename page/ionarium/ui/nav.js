@@ -59,7 +59,8 @@ function decode(s) {
 // an undecodable escape included, leaves the page as it is. The pane is found by id, never by a
 // selector built from the fragment.
 // A converter link followed on the page (an example) brings the answer into view and the focus to the
-// input, since the link itself has just been hidden with its pane.
+// input, since the link itself has just been hidden with its pane; a worksheet address followed on the
+// page shows the sheet's controls from the top.
 function fromHash(e) {
   var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
   var t = decode(at < 0 ? h : h.slice(0, at));
@@ -74,6 +75,7 @@ function fromHash(e) {
   } else if (t === 'sheet' && at >= 0) {
     open('sheet');
     sheet.fromAddress(h.slice(at + 1));
+    if (e) window.scrollTo(window.scrollX, 0);
   } else if (t && at < 0 && document.getElementById('pane-' + t)) {
     open(t);
   }
