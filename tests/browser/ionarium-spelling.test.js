@@ -76,6 +76,7 @@ test('UK spelling: every tab, the worksheet and its export; both spellings read;
     assert.deepStrictEqual(await page.evaluate(usLeft), [], tab);
   }
   await page.selectOption('#spSel', 'us');
+  assert.match(page.url(), /#sheet=11&topics=fixed&dir=mix&n=40&ver=A&spell=us$/);
   assert.doesNotMatch(await page.textContent('#shOut'), /aluminium|caesium/);
   assert.match(await page.textContent('#shOut'), /aluminum|cesium/);
   assert.strictEqual((await page.evaluate(() => JSON.parse(localStorage.getItem('ionarium')))).spelling, 'us');

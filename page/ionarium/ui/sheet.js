@@ -209,7 +209,12 @@ function start() {
     var b = e.target.closest('.wsdrop');
     if (b) drop(+b.getAttribute('data-i'));
   });
-  spelling.onChange(function () { if (last) refresh(); });
+  // A new spelling redraws the sheet; shown, the sheet's address takes the new spelling too.
+  spelling.onChange(function () {
+    if (!last) return;
+    refresh();
+    if (!$('#pane-sheet').hidden) remember();
+  });
   // The first sheet is made when the tab first shows, not while the page loads: each item is checked
   // against both converters, which takes a moment the other tabs should not wait for.
   var pane = $('#pane-sheet');
