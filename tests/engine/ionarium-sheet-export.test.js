@@ -142,3 +142,15 @@ test('an unknown export throws', () => {
   assert.throws(() => X.format('pdf'), /unknown export pdf/);
   assert.deepStrictEqual(X.FORMATS.map((f) => f.id), ['moodle', 'gift', 'qti', 'csv']);
 });
+
+test('a practice combination that may not exist says so in every export', () => {
+  const sheets = [S.sheet({ no: 31, topics: ['fixed', 'tm'], dir: 'mix', count: 40, maybe: true }, 1, [])];
+  const marked = sheets[0].items.filter((it) => it.why);
+  assert.ok(marked.length > 0, 'the fixture holds practice combinations');
+  const texts = gift.parse(X.gift(sheets, 'us')).map((q) => q.stem.text);
+  sheets[0].items.forEach((it, i) => assert.strictEqual(texts[i].endsWith(' (practice combination: may not exist)'), !!it.why, texts[i]));
+  for (const f of ['moodle', 'csv']) {
+    const text = X.format(f).make(sheets, 'us');
+    assert.strictEqual(text.split('(practice combination: may not exist)').length - 1, marked.length, f);
+  }
+});

@@ -15,7 +15,7 @@ const fs = (items) => items.map((i) => i.f);
 
 test('version A is the generator\'s sheet; B to D keep each item\'s topic and direction, with other compounds', () => {
   for (const c of [{ no: 4821, topics: ALL, dir: 'mix', count: 40 }, { no: 7, topics: ['fixed', 'cov'], dir: 'fn', count: 12 },
-    { no: 99999, topics: ['tm', 'hyd'], dir: 'nf', count: 5 }]) {
+    { no: 99999, topics: ['tm', 'hyd'], dir: 'nf', count: 5 }, { no: 31, topics: ['fixed', 'tm'], dir: 'mix', count: 40, maybe: true }]) {
     const vs = P(S.all(c, []));
     assert.deepStrictEqual(vs.map((v) => v.ver), ['A', 'B', 'C', 'D']);
     assert.deepStrictEqual(vs[0].items, P(G.make(c).items));
@@ -23,11 +23,17 @@ test('version A is the generator\'s sheet; B to D keep each item\'s topic and di
       assert.deepStrictEqual(v.items.map((i) => [i.topic, i.dir]), vs[0].items.map((i) => [i.topic, i.dir]), `${c.no}${v.ver}`);
       assert.strictEqual(new Set(fs(v.items)).size, v.items.length, `${c.no}${v.ver}: an item twice on one version`);
       // Every item is one of its topic's, with the engine's answers.
-      for (const it of v.items) assert.ok(P(G.pool(it.topic)).some((x) => x.f === it.f && x.name === it.name), it.f);
+      for (const it of v.items) {
+        const from = P(G.pool(it.topic, !!c.maybe)).find((x) => x.f === it.f && x.name === it.name);
+        assert.ok(from, it.f);
+        assert.strictEqual(it.why, from.why, `${it.f}: a practice combination keeps its mark`);
+      }
     }
-    // The pools hold enough for four versions here: no compound on two versions.
-    const every = vs.flatMap((v) => fs(v.items));
-    assert.strictEqual(new Set(every).size, every.length, `${c.no}: a compound on two versions`);
+    // No compound on two versions while its topic has enough: a topic repeats only once all of it is used.
+    for (const t of c.topics) {
+      const every = vs.flatMap((v) => fs(v.items.filter((i) => i.topic === t)));
+      assert.strictEqual(new Set(every).size, Math.min(every.length, P(G.pool(t, !!c.maybe)).length), `${c.no} ${t}: a compound on two versions`);
+    }
     assert.deepStrictEqual(P(S.sheet(c, 2, [])), vs[2], 'one version alone is the same as among all four');
   }
 });
@@ -64,16 +70,16 @@ test('a dropped item gives way to another of its topic and direction, on no vers
 
 test('the address holds the whole sheet and gives it back', () => {
   const cases = [
-    { no: 4821, topics: ['fixed', 'poly', 'acid', 'hyd'], dir: 'mix', count: 12, ver: 0, drops: [], spell: 'us' },
-    { no: 305, topics: ALL, dir: 'fn', count: 40, ver: 1, drops: [{ v: 1, i: 2 }, { v: 3, i: 39 }, { v: 1, i: 2 }], spell: 'uk' },
-    { no: 1, topics: ['hyd'], dir: 'nf', count: 5, ver: 3, drops: [], spell: null },
+    { no: 4821, topics: ['fixed', 'poly', 'acid', 'hyd'], dir: 'mix', count: 12, maybe: false, ver: 0, drops: [], spell: 'us' },
+    { no: 305, topics: ALL, dir: 'fn', count: 40, maybe: true, ver: 1, drops: [{ v: 1, i: 2 }, { v: 3, i: 39 }, { v: 1, i: 2 }], spell: 'uk' },
+    { no: 1, topics: ['hyd'], dir: 'nf', count: 5, maybe: false, ver: 3, drops: [], spell: null },
   ];
   for (const c of cases) {
     const text = A.write(c), back = A.read(text);
     assert.deepStrictEqual(back, { ...c, bad: [] }, text);
     assert.strictEqual(A.message(back), '');
   }
-  assert.strictEqual(A.write(cases[1]), '305&topics=fixed,tm,poly,cov,acid,hyd&dir=fn&n=40&ver=B&drop=B3,D40,B3&spell=uk');
+  assert.strictEqual(A.write(cases[1]), '305&topics=fixed,tm,poly,cov,acid,hyd&dir=fn&n=40&maybe=1&ver=B&drop=B3,D40,B3&spell=uk');
 });
 
 test('a malformed or out-of-range value in the address takes its default and is named; nothing throws', () => {
@@ -89,6 +95,7 @@ test('a malformed or out-of-range value in the address takes its default and is 
     ['4821&topics=fixed,poly&dir=mix&n=4&ver=B&drop=B3&spell=uk', 'n', { count: A.DEFAULT_COUNT }],
     ['4821&topics=fixed,poly&dir=mix&n=1e3&ver=B&drop=B3&spell=uk', 'n', { count: A.DEFAULT_COUNT }],
     ['4821&topics=fixed,poly&dir=mix&n=12&ver=E&drop=B3&spell=uk', 'ver', { ver: 0 }],
+    ['4821&topics=fixed,poly&dir=mix&n=12&maybe=yes&ver=B&drop=B3&spell=uk', 'maybe', { maybe: false }],
     ['4821&topics=fixed,poly&dir=mix&n=12&ver=B&drop=B0&spell=uk', 'drop', { drops: [] }],
     ['4821&topics=fixed,poly&dir=mix&n=12&ver=B&drop=B13&spell=uk', 'drop', { drops: [] }],
     ['4821&topics=fixed,poly&dir=mix&n=12&ver=B&drop=B3,x&spell=uk', 'drop', { drops: [] }],

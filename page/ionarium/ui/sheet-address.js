@@ -1,4 +1,4 @@
-// A worksheet in the page's address: #sheet=<number>&topics=fixed,poly&dir=mix&n=20&ver=B&drop=B3,A7&spell=uk.
+// A worksheet in the page's address: #sheet=<number>&topics=fixed,poly&dir=mix&n=20&maybe=1&ver=B&drop=B3,A7&spell=uk.
 // read() never fails: a value that is missing keeps its default, one that is malformed or out of range
 // takes its default and is named in the message.
 import * as sheetGen from './sheet-gen.js';
@@ -6,7 +6,8 @@ import * as sheetSet from './sheet-set.js';
 import * as spelling from './spelling.js';
 
 var DEFAULT_TOPICS = ['fixed', 'tm', 'poly'], DEFAULT_DIR = 'nf', DEFAULT_COUNT = 20, DEFAULT_NO = 1;
-var WHAT = { sheet: 'sheet number', topics: 'topics', dir: 'direction', n: 'number of items', ver: 'version',
+var WHAT = { sheet: 'sheet number', topics: 'topics', dir: 'direction', n: 'number of items',
+  maybe: 'choice of practice combinations', ver: 'version',
   drop: 'dropped items', spell: 'spelling' };
 
 function decode(s) {
@@ -19,10 +20,11 @@ function whole(s, lo, hi) {
 }
 
 // The text after "#sheet=" read as a worksheet:
-// { no, topics, dir, count, ver (0..3), drops: [{ v, i }], spell (or null), bad: [field names] }.
+// { no, topics, dir, count, maybe, ver (0..3), drops: [{ v, i }], spell (or null), bad: [field names] }.
 function read(text) {
   var parts = String(text == null ? '' : text).split('&'), bad = [];
-  var c = { no: DEFAULT_NO, topics: DEFAULT_TOPICS.slice(), dir: DEFAULT_DIR, count: DEFAULT_COUNT, ver: 0, drops: [], spell: null };
+  var c = { no: DEFAULT_NO, topics: DEFAULT_TOPICS.slice(), dir: DEFAULT_DIR, count: DEFAULT_COUNT, maybe: false, ver: 0, drops: [],
+    spell: null };
   var no = whole(decode(parts[0]), 1, sheetGen.TOPNO);
   if (no === null) bad.push('sheet');
   else c.no = no;
@@ -43,6 +45,9 @@ function read(text) {
       var n = whole(v, sheetGen.MIN, sheetGen.MAX);
       ok = n !== null;
       if (ok) c.count = n;
+    } else if (ok && k === 'maybe') {
+      ok = v === '0' || v === '1';
+      if (ok) c.maybe = v === '1';
     } else if (ok && k === 'ver') {
       ok = v.length === 1 && sheetSet.VERSIONS.indexOf(v) >= 0;
       if (ok) c.ver = sheetSet.VERSIONS.indexOf(v);
@@ -80,7 +85,7 @@ function message(c) {
 // The text after "#sheet=" for a worksheet.
 function write(c) {
   var s = String(c.no) + '&topics=' + c.topics.join(',') + '&dir=' + c.dir + '&n=' + c.count +
-    '&ver=' + sheetSet.VERSIONS[c.ver || 0];
+    (c.maybe ? '&maybe=1' : '') + '&ver=' + sheetSet.VERSIONS[c.ver || 0];
   if (c.drops && c.drops.length) {
     s += '&drop=' + c.drops.map(function (d) { return sheetSet.VERSIONS[d.v] + (d.i + 1); }).join(',');
   }

@@ -7,10 +7,8 @@ import * as spelling from './spelling.js';
 import * as sheetGen from './sheet-gen.js';
 import { zip } from './zip.js';
 
-function label(list, id) {
-  for (var i = 0; i < list.length; i++) if (list[i].id === id) return list[i].label;
-  throw new Error('unknown id ' + id);
-}
+// Said after every item that may not exist as written: on the sheet, on the key and in every export.
+var MAYBE = 'practice combination: may not exist';
 
 // A formula as it prints: subscript counts, a hydrate's water count in plain digits.
 function shown(f) {
@@ -24,18 +22,20 @@ function uniq(list) {
   return list.filter(function (x, i) { return x && list.indexOf(x) === i; });
 }
 
+function note(it) { return it.why ? ' (' + MAYBE + ')' : ''; }
+
 // One item as a question: { title, text, answer, answers, exact, topic, dir }. exact: the answers differ
 // by case (Co and CO are different formulas).
 function question(s, it, i, sp) {
   var title = 'Sheet ' + s.no + (s.ver || '') + ', item ' + (i + 1);
   if (it.dir === 'nf') {
     var dots = it.f.indexOf('·') >= 0 ? [it.f.replace('·', '.'), it.f.replace('·', '*')] : [];
-    return { title: title, text: 'Write the formula of ' + spelling.spell(it.name, sp) + '.', answer: it.f,
+    return { title: title, text: 'Write the formula of ' + spelling.spell(it.name, sp) + '.' + note(it), answer: it.f,
       answers: uniq([it.f, shown(it.f), notation.uSub(it.f)].concat(dots)), exact: true,
       topic: it.topic, dir: it.dir };
   }
   var names = [spelling.spell(it.name, sp)].concat(spelling.forms(it.name), it.alt ? spelling.forms(it.alt) : []);
-  return { title: title, text: 'Write the name of ' + shown(it.f) + '.', answer: spelling.spell(it.name, sp),
+  return { title: title, text: 'Write the name of ' + shown(it.f) + '.' + note(it), answer: spelling.spell(it.name, sp),
     answers: uniq(names), exact: false, topic: it.topic, dir: it.dir };
 }
 
@@ -147,7 +147,7 @@ function cell(s) { return '"' + String(s).replace(/"/g, '""') + '"'; }
 function csv(sheets, sp) {
   return '\ufeff' + ['question', 'answer', 'topic', 'direction', 'version'].join(',') + '\r\n' +
     questions(sheets, sp).map(function (e) {
-      return [e.q.text, e.q.answer, label(sheetGen.TOPICS, e.q.topic), label(sheetGen.DIRS, e.q.dir), e.sheet.ver || 'A']
+      return [e.q.text, e.q.answer, sheetGen.topic(e.q.topic).label, sheetGen.dirOf(e.q.dir).label, e.sheet.ver || 'A']
         .map(cell).join(',') + '\r\n';
     }).join('');
 }
@@ -165,4 +165,4 @@ function format(id) {
   throw new Error('unknown export ' + id);
 }
 
-export { FORMATS, format, question, questions, stem, shown, moodle, gift, qti, csv };
+export { MAYBE, FORMATS, format, question, questions, stem, shown, moodle, gift, qti, csv };

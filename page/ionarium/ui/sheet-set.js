@@ -8,19 +8,19 @@ import * as sheetGen from './sheet-gen.js';
 var VERSIONS = ['A', 'B', 'C', 'D'];
 var DROPS = 40;
 
-// The generator's sheet for these choices.
-function draw(no, topics, dir, count) {
-  return sheetGen.make({ no: no, topics: topics, dir: dir, count: count });
+// The generator's sheet for these choices (maybe: practice combinations that may not exist too).
+function draw(no, topics, dir, count, maybe) {
+  return sheetGen.make({ no: no, topics: topics, dir: dir, count: count, maybe: !!maybe });
 }
 
 // The compounds of one topic in the seeded order of this sheet number: successive draws of a whole
 // sheet of that topic alone, each compound once. Integer arithmetic only.
-function stream(no, topic, ti) {
+function stream(no, topic, ti, maybe) {
   var got = [], seen = {}, round = 0, done = false;
   function fill() {
     while (!done) {
       var seed = (Math.imul(no, 40503) + Math.imul(ti + 1, 0x9E3779B) + Math.imul(++round, 2654435)) | 0;
-      var s = draw(seed, [topic], 'nf', sheetGen.MAX), fresh = 0;
+      var s = draw(seed, [topic], 'nf', sheetGen.MAX, maybe), fresh = 0;
       s.items.forEach(function (it) {
         if (!seen[it.f]) { seen[it.f] = true; got.push(it); fresh++; }
       });
@@ -34,17 +34,23 @@ function stream(no, topic, ti) {
   };
 }
 
-function item(it, dir) { return { topic: it.topic, name: it.name, f: it.f, alt: it.alt, dir: dir }; }
+// An item as the generator gives it (a practice combination keeps its reason), in the slot's direction.
+function item(it, dir) {
+  var out = {};
+  Object.keys(it).forEach(function (k) { out[k] = it[k]; });
+  out.dir = dir;
+  return out;
+}
 
 // All four versions of a numbered sheet with the drops made, in order. drops: [{ v: 0..3, i: slot }].
 // Returns { base, versions: [[items] x4] }; a slot whose topic has nothing left keeps its item.
 function build(c, drops) {
-  var base = draw(c.no, c.topics, c.dir, c.count);
+  var base = draw(c.no, c.topics, c.dir, c.count, c.maybe);
   var used = {}, streams = {}, at = {};
   base.items.forEach(function (it) { used[it.f] = true; });
   var topicIds = sheetGen.TOPICS.map(function (t) { return t.id; });
   function next(topic, not) {
-    if (!streams[topic]) { streams[topic] = stream(c.no, topic, topicIds.indexOf(topic)); at[topic] = 0; }
+    if (!streams[topic]) { streams[topic] = stream(c.no, topic, topicIds.indexOf(topic), c.maybe); at[topic] = 0; }
     var s = streams[topic], it;
     // First a compound on no version yet; when the topic has none left, one not on this version.
     for (var k = at[topic]; (it = s(k)); k++) {
@@ -76,19 +82,17 @@ function build(c, drops) {
   return { base: base, versions: versions };
 }
 
-// One version as a sheet: { no, topics, dir, count, short, ver, items }.
+// One version as a sheet: { no, topics, dir, count, maybe, short, ver, items }.
 function sheet(c, ver, drops) {
-  var b = build(c, drops);
-  return { no: b.base.no, topics: b.base.topics, dir: b.base.dir, count: b.base.count, short: b.base.short,
-    ver: VERSIONS[ver], items: b.versions[ver] };
+  return all(c, drops)[ver];
 }
 
 // Every version as sheets, A to D.
 function all(c, drops) {
   var b = build(c, drops);
   return b.versions.map(function (items, v) {
-    return { no: b.base.no, topics: b.base.topics, dir: b.base.dir, count: b.base.count, short: b.base.short,
-      ver: VERSIONS[v], items: items };
+    return { no: b.base.no, topics: b.base.topics, dir: b.base.dir, count: b.base.count, maybe: b.base.maybe,
+      short: b.base.short, ver: VERSIONS[v], items: items };
   });
 }
 

@@ -11,13 +11,8 @@ import * as sheetExport from './sheet-export.js';
 import * as spelling from './spelling.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
-var DO = {
-  nf: 'Write the formula of each compound.',
-  fn: 'Write the name of each compound.',
-  mix: 'Write the formula of each named compound and the name of each formula.'
-};
 var shOut = $('#shOut'), shMsg = $('#shMsg'), shNo = $('#shNo'), shCount = $('#shCount'), shDir = $('#shDir');
-var shVer = $('#shVer'), shAllVer = $('#shAllVer');
+var shMaybe = $('#shMaybe'), shVer = $('#shVer'), shAllVer = $('#shAllVer');
 var last = null, drops = [];
 
 function say(msg) {
@@ -39,38 +34,36 @@ function choices() {
   if (!topics.length) return { err: 'Choose at least one topic.' };
   if (count === null) return { err: 'The number of items is a whole number from ' + sheetGen.MIN + ' to ' + sheetGen.MAX + '.' };
   if (no === null) return { err: 'The sheet number is a whole number from 1 to ' + sheetGen.TOPNO + '.' };
-  return { topics: topics, dir: shDir.value, count: count, no: no, ver: Math.max(0, sheetSet.VERSIONS.indexOf(shVer.value)) };
-}
-
-function label(list, id) {
-  for (var i = 0; i < list.length; i++) if (list[i].id === id) return list[i].label;
-  return id;
+  return { topics: topics, dir: shDir.value, count: count, no: no, maybe: shMaybe.checked,
+    ver: Math.max(0, sheetSet.VERSIONS.indexOf(shVer.value)) };
 }
 
 function head(title, s) {
   return '<div class="wshead"><h2>' + title + '</h2><div class="wsid"><p class="wsno">Sheet no. ' + s.no + '</p>' +
     '<p class="wsver">Version ' + s.ver + '</p></div></div>' +
-    '<p class="wsmeta">' + esc(s.topics.map(function (t) { return label(sheetGen.TOPICS, t); }).join(' · ')) +
-    ' — ' + esc(label(sheetGen.DIRS, s.dir)) + ' — ' + s.items.length + ' items</p>';
+    '<p class="wsmeta">' + esc(s.topics.map(function (t) { return sheetGen.topic(t).label; }).join(' · ')) +
+    ' — ' + esc(sheetGen.dirOf(s.dir).label) + ' — ' + s.items.length + ' items</p>';
 }
 
 function question(it, mixed, i) {
   var ask = it.dir === 'nf' ? esc(spell(it.name)) : ENG.fHTML(it.f);
   if (mixed) ask = '<span class="wsask">' + (it.dir === 'nf' ? 'Formula of' : 'Name of') + '</span> ' + ask;
-  return '<li><span class="wsq">' + ask + '</span><span class="wsa"></span>' +
+  return '<li><span class="wsq">' + ask + maybe(it) + '</span><span class="wsa"></span>' +
     '<button type="button" class="wsdrop" data-i="' + i + '" aria-label="Drop item ' + (i + 1) + ' and draw another" title="Drop this item and draw another">×</button></li>';
 }
 
+function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + sheetExport.MAYBE + ')</span>' : ''; }
+
 function key(it) {
-  if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + '</li>';
-  return '<li>' + esc(spell(it.name)) + (it.alt ? ' <span class="muted">(or ' + esc(spell(it.alt)) + ')</span>' : '') + '</li>';
+  if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + maybe(it) + '</li>';
+  return '<li>' + esc(spell(it.name)) + (it.alt ? ' <span class="muted">(or ' + esc(spell(it.alt)) + ')</span>' : '') + maybe(it) + '</li>';
 }
 
 function render(s) {
   var mixed = s.dir === 'mix';
   return '<article class="wsheet">' + head('Chemical formulas and names', s) +
     '<p class="wsfill"><span>Name</span><span>Class</span><span>Date</span></p>' +
-    '<p class="wsdo">' + DO[s.dir] + '</p>' +
+    '<p class="wsdo">' + sheetGen.dirOf(s.dir).task + '</p>' +
     '<ol class="wsitems' + (s.dir === 'fn' || mixed ? ' wide' : '') + '">' +
     s.items.map(function (it, i) { return question(it, mixed, i); }).join('') + '</ol></article>' +
     '<article class="wkey">' + head('Answer key', s) +
@@ -107,7 +100,7 @@ function remember() {
 }
 
 // The choices that make the sheet, as one text.
-function made(c) { return c.err ? c.err : [c.no, c.topics.join(','), c.dir, c.count].join('|'); }
+function made(c) { return c.err ? c.err : [c.no, c.topics.join(','), c.dir, c.count, !!c.maybe].join('|'); }
 
 // A choice that makes another sheet: the drops belonged to the old one. A change event that changes
 // nothing (a field left after a value was set from an address) keeps the sheet as it is.
@@ -132,6 +125,7 @@ function fromAddress(text) {
   shDir.value = c.dir;
   shCount.value = String(c.count);
   shNo.value = String(c.no);
+  shMaybe.checked = c.maybe;
   shVer.value = sheetSet.VERSIONS[c.ver];
   drops = c.drops;
   if (c.spell) spelling.choose(c.spell);
@@ -185,7 +179,17 @@ function exportAs(id) {
   download(sheetExport.stem(sheets) + f.ext, f.type, f.make(sheets, spelling.current()));
 }
 
+// The limits the fields show and enforce are the generator's.
+function limits() {
+  $('label[for="shCount"]').textContent = 'Items (' + sheetGen.MIN + ' to ' + sheetGen.MAX + ')';
+  shCount.setAttribute('min', String(sheetGen.MIN));
+  shCount.setAttribute('max', String(sheetGen.MAX));
+  shNo.setAttribute('min', '1');
+  shNo.setAttribute('max', String(sheetGen.TOPNO));
+}
+
 function start() {
+  limits();
   $('#shTopics').insertAdjacentHTML('beforeend', sheetGen.TOPICS.map(function (t) {
     var on = sheetAddress.DEFAULT_TOPICS.indexOf(t.id) >= 0;
     return '<label><input type="checkbox" value="' + t.id + '"' + (on ? ' checked' : '') + '> ' + esc(t.label) + '</label>';
@@ -196,6 +200,7 @@ function start() {
     return '<button type="button" class="btn" data-export="' + f.id + '">' + esc(f.label) + '</button>';
   }).join(''));
   $$('#shTopics input').forEach(function (b) { b.addEventListener('change', changed); });
+  shMaybe.addEventListener('change', changed);
   [shDir, shCount, shNo].forEach(function (e) { e.addEventListener('input', changed); e.addEventListener('change', changed); });
   shVer.addEventListener('change', function () { refresh(); remember(); });
   $('#shNew').addEventListener('click', fresh);

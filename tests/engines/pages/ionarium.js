@@ -88,6 +88,7 @@ const probes = {
       topics: Array.from(document.querySelectorAll('#shTopics input:checked'), (b) => b.value),
       dir: document.getElementById('shDir').value,
       count: document.getElementById('shCount').value,
+      maybe: document.getElementById('shMaybe').checked,
       ver: document.getElementById('shVer').value,
       number: out.querySelector('.wsno') ? out.querySelector('.wsno').textContent : null,
       version: text('.wsver'),
@@ -163,10 +164,11 @@ function sheetWant(c, msg = null) {
   const ver = c.ver || 0, drops = c.drops || [], sp = c.spell || 'us', spell = (n) => lib.spelling.spell(n, sp);
   const s = lib.sheetSet.sheet(c, ver, drops);
   if (s.short || s.items.length !== c.count) throw new Error(`sheet ${c.no} holds ${s.items.length} items, not ${c.count}`);
-  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? spell(it.name) : it.f);
-  const key = (it) => (it.dir === 'nf' ? it.f : spell(it.name) + (it.alt ? ` (or ${spell(it.alt)})` : ''));
+  const mark = (it) => (it.why ? ' (practice combination: may not exist)' : '');
+  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? spell(it.name) : it.f) + mark(it);
+  const key = (it) => (it.dir === 'nf' ? it.f : spell(it.name) + (it.alt ? ` (or ${spell(it.alt)})` : '')) + mark(it);
   const V = lib.sheetSet.VERSIONS[ver];
-  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), ver: V, number: 'Sheet no. ' + c.no,
+  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), maybe: !!c.maybe, ver: V, number: 'Sheet no. ' + c.no,
     version: ['Version ' + V, 'Version ' + V],
     // Array.from: an array of this realm, not of the page source's context, so that it compares equal.
     items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })), msg,
@@ -180,7 +182,8 @@ const SHEET_B = { no: 305, topics: ['fixed', 'tm', 'poly', 'cov', 'hyd'], dir: '
 // Opened from its address: version B of a sheet mixed over every topic, an item dropped, UK spelling.
 const SHEET_C = { no: 4821, topics: TOPIC_IDS, dir: 'mix', count: 40, ver: 1, drops: [{ v: 1, i: 2 }], spell: 'uk' };
 const SHEET_D = { ...SHEET_C, drops: [...SHEET_C.drops, { v: 1, i: 4 }] };
-const SHEET_E = { ...SHEET_B, ver: 3, spell: 'uk' };
+// Version D of sheet 305 with the practice combinations that may not exist, each marked.
+const SHEET_E = { ...SHEET_B, maybe: true, ver: 3, spell: 'uk' };
 
 // A worksheet: numbered, twenty items, an answer key of as many; a new sheet has a new number.
 const SHEET = [
@@ -196,7 +199,7 @@ const SHEET = [
   // The same number with the same choices gives, in every engine, the sheet the generator gives in Node.
   sheetStep('sheet no. 4821, mixed, four topics: the items and key the generator gives in Node',
     SHEET_A, ['fixed', 'tm', 'poly']),
-  sheetStep('sheet no. 305, formula to name, five topics (two answers with another name): the items and key the generator gives in Node',
+  sheetStep('sheet no. 305, formula to name, five topics (an answer with another name): the items and key the generator gives in Node',
     SHEET_B, SHEET_A.topics),
   // A sheet opened from its address is the sheet Node gives for that address; a drop is kept in it.
   { name: 'an address with version B, a dropped item and UK spelling: the sheet Node gives for it',
@@ -205,8 +208,9 @@ const SHEET = [
     act: ['click', '#shOut .wsdrop[data-i="4"]'], probe: 'sheetItems',
     want: () => sheetWant(SHEET_D, 'Item 5 dropped; another item of the same topic took its place.') },
   { name: 'a reload gives the same edited sheet', act: ['reload'], probe: 'sheetItems', want: () => sheetWant(SHEET_D) },
-  { name: 'version D chosen on another sheet: the items Node gives', act: ['all',
-    ['open', sheetLink({ ...SHEET_B, ver: 0, spell: 'uk' })], ['pick', '#shVer', 'Version D']], probe: 'sheetItems', want: () => sheetWant(SHEET_E) },
+  { name: 'version D chosen on another sheet with practice combinations: the items Node gives, each practice combination marked',
+    act: ['all', ['open', sheetLink({ ...SHEET_E, ver: 0 })], ['pick', '#shVer', 'Version D']], probe: 'sheetItems',
+    want: () => sheetWant(SHEET_E) },
   { name: 'a malformed address: defaults where it is wrong, and a short message',
     act: ['open', '#sheet=305&topics=fixed,tm,poly,cov,hyd&dir=sideways&n=40&ver=Q&spell=uk'], probe: 'sheetItems',
     want: () => sheetWant({ ...SHEET_B, dir: 'nf', spell: 'uk' }, 'The address gave no usable direction, version; each takes its default.') },
