@@ -3,6 +3,7 @@ import { ENG } from './globals.js';
 import * as notation from '../notation.js';
 import * as dom from './dom.js';
 import * as lists from './lists.js';
+import * as limits from './limits.js';
 
 var $ = dom.$;
 var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
@@ -64,6 +65,7 @@ function nextP() {
   cur = item();
   pQ.innerHTML = 'Write the formula of <b>' + cur.name + '</b>.';
   pIn.value = '';
+  limits.sync(pIn);
   pFb.innerHTML = '';
   pIn.focus();
 }
@@ -138,7 +140,7 @@ function hint(u, t, cur) {
 }
 
 function checkP() {
-  var u = normP(pIn.value);
+  var u = normP(limits.take(pIn));
   if (u === '') return;
   var t = normF(cur.f), fb;
   pN += 1;
@@ -153,6 +155,7 @@ function checkP() {
 
 // First Enter checks, the next one moves on; only the button re-checks an edited answer.
 // A held-down Enter repeats: only the first press counts, so a feedback is not skipped unseen.
+limits.guard(pIn);
 pIn.addEventListener('keydown', function (e) {
   if (e.key !== 'Enter' || e.isComposing || e.repeat) return;
   e.preventDefault();

@@ -6,6 +6,7 @@ import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
 import * as cardJudge from './cards-judge.js';
+import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
@@ -51,6 +52,7 @@ function show() {
   cur = cardSched.next(deck, st.prog, cur ? cur.id : null);
   answered = false;
   fcIn.value = '';
+  limits.sync(fcIn);
   fcFb.innerHTML = '';
   if (!cur) {
     fcQ.innerHTML = 'This set has no cards of this kind: choose another kind or set.';
@@ -74,7 +76,7 @@ function choose() {
 // Judges the typed answer; the first check of a card counts, checking again only shows the verdict.
 function check() {
   if (!cur) return;
-  var r = cardJudge.judge(cur, fcIn.value);
+  var r = cardJudge.judge(cur, limits.take(fcIn));
   if (!r) return;
   var box = null;
   if (!answered) {
@@ -122,6 +124,7 @@ function start() {
   deck = cardDeck.deck(st.kind, st.set);
   kindSel.addEventListener('change', choose);
   setSel.addEventListener('change', choose);
+  limits.guard(fcIn);
   fcIn.addEventListener('keydown', onKey);
   $('#fcCheck').addEventListener('click', check);
   $('#fcNext').addEventListener('click', show);
