@@ -110,3 +110,215 @@ test('typed own ions: either the error line or a full result, never an error', a
   assert.deepStrictEqual(page.errors, [], `seed ${SEED + 1}`);
   await page.close();
 });
+
+// ---- Every field of both pages, and their addresses, with the tier's generated hostile text ----
+const fz = require('../fuzz-text');
+const { openIonarium } = require('./lib');
+
+// Fields as a learner meets them: the tab that shows it, and how one text goes in. Each text is put
+// in by script (so that the page's own cut is tried, not only the browser's maxlength), then the
+// field's event, then a layout of the page, so that a long echo is paid for here. An address is
+// written untimed (the browser's own parsing of it is not the page's work), then its hashchange
+// event is timed; its long runs stop at 1 KB, since writing a 100 KB address alone takes seconds (the
+// 100 KB link is a row of its own below).
+const LESSON_FIELDS = [
+  { name: 'practice answer', tab: 'practice', count: 400, plausible: ['Al2(SO4)3', 'NaCl', 'CuSO4.5H2O', 'Hg2Cl2'] },
+  { name: 'builder: own cation', tab: 'builder', count: 300, plausible: ['Al', 'NH4', '(NH4)', 'Hg2', 'Xx'] },
+  { name: 'builder: own anion', tab: 'builder', count: 300, plausible: ['SO4', 'O2', 'Cl', 'PO4)'] },
+  { name: 'builder: charges', tab: 'builder', count: 100, plausible: ['2', '-3', '7', '1e0'] },
+  { name: 'address', tab: 'builder', count: 200, plausible: ['quiz', 'practice', 'builder'], sizes: [1000] },
+];
+const IONARIUM_FIELDS = [
+  { name: 'ion search', tab: 'ions', count: 400, plausible: ['sulfate', 'SO4 2-', 'Fe3+', '2−', 'SO₄²⁻'] },
+  { name: 'converter', tab: 'convert', count: 400, plausible: ['Fe2(SO4)3', 'iron(III) sulfate', 'CuSO4·5H2O', 'water'] },
+  { name: 'flashcard answer', tab: 'cards', count: 300, plausible: ['SO4 2-', 'sulfate', '2+ 3+', 'Fe3+'] },
+  { name: 'worksheet number', tab: 'sheet', count: 40, plausible: ['1', '99999', '12345', '0'] },
+  { name: 'worksheet items', tab: 'sheet', count: 20, plausible: ['5', '40', '20'] },
+  { name: 'address', tab: 'ions', count: 200, plausible: ['convert=', 'convert=NaCl', 'cards', 'sheet'], sizes: [1000] },
+];
+
+// Runs every text of every field in the page; per field its times (ms), the texts that threw, and the
+// texts after which a marker element, a marker's script or a request showed up.
+function drive(page, fields, inputs, lesson) {
+  return page.evaluate(([fields, inputs, lesson, MULTIPLE, FLOOR]) => {
+    const $ = (id) => document.getElementById(id);
+    const key = (el) => el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+    const put = (el, s, type) => { el.value = s; el.dispatchEvent(new Event(type || 'input', { bubbles: true })); };
+    const hash = () => window.dispatchEvent(new HashChangeEvent('hashchange'));
+    const PREP = { address: (s) => history.replaceState(null, '', '#' + (lesson || n % 2 ? s : 'convert=' + s)) };
+    let n = 0;
+    const spread = () => { n++; return () => (n * 0.6180339887) % 1; };
+    const DRIVE = lesson ? {
+      'practice answer': (s) => { QW._t.setCur(QW._t.item(spread())); $('pIn').value = s; key($('pIn')); },
+      'builder: own cation': (s) => put($('cS'), s),
+      'builder: own anion': (s) => put($('aS'), s),
+      'builder: charges': (s) => put($(n++ % 2 ? 'cQ' : 'aQ'), s),
+      'address': hash,
+    } : {
+      'ion search': (s) => put($('ionQ'), s),
+      'converter': (s) => { $('cIn').value = s; $('cForm').requestSubmit(); },
+      'flashcard answer': (s) => {
+        if ($('fcFb').querySelector('.okt, .badt')) key($('fcIn'));
+        $('fcIn').value = s;
+        key($('fcIn'));
+      },
+      'worksheet number': (s) => put($('shNo'), s),
+      'worksheet items': (s) => put($('shCount'), s),
+      'address': () => { n++; hash(); },
+    };
+    const out = {};
+    fields.forEach((f, k) => {
+      (lesson ? QW : IW).open(f.tab);
+      if (lesson && f.tab === 'builder' && !$('bCustom').checked) $('bCustom').click();
+      const once = (s) => {
+        if (PREP[f.name]) PREP[f.name](s);
+        const t = performance.now();
+        DRIVE[f.name](s);
+        void document.documentElement.offsetHeight;
+        return performance.now() - t;
+      };
+      const r = out[f.name] = { times: [], threw: [], injected: [] };
+      for (const s of inputs[k]) {
+        try {
+          r.times.push(once(s));
+        } catch (e) {
+          r.times.push(0);
+          r.threw.push([s.slice(0, 80), String(e)]);
+        }
+        if (document.querySelector('[data-fuzz]') || window.__fuzzHit) {
+          r.injected.push(s.slice(0, 80));
+          document.querySelectorAll('[data-fuzz]').forEach((e) => e.remove());
+          window.__fuzzHit = undefined;
+        }
+      }
+      // The outlier rule, each outlier timed twice more and its least time kept.
+      const sorted = r.times.slice().sort((a, b) => a - b), m = sorted.length;
+      r.median = m % 2 ? sorted[(m - 1) / 2] : (sorted[m / 2 - 1] + sorted[m / 2]) / 2;
+      const limit = Math.max(MULTIPLE * r.median, FLOOR);
+      r.slow = [];
+      r.times.forEach((ms, i) => {
+        if (ms <= limit) return;
+        const best = Math.min(ms, once(inputs[k][i]), once(inputs[k][i]));
+        if (best > limit) r.slow.push([inputs[k][i].slice(0, 80), inputs[k][i].length, best]);
+      });
+      r.worst = Math.max(...r.times);
+      r.total = r.times.reduce((a, x) => a + x, 0);
+      delete r.times;
+    });
+    return out;
+  }, [fields, inputs, lesson, fz.MULTIPLE, fz.FLOOR]);
+}
+
+for (const [which, fields, opener, seed] of [['the lesson', LESSON_FIELDS, openPage, SEED + 7],
+  ['Ionarium', IONARIUM_FIELDS, openIonarium, SEED + 8]]) {
+  test(`${which}: every field and the address take any text: no exception, no element or request from it, no outlier`, async () => {
+    const g = fz.generator(seed);
+    const inputs = fields.map((f) => g.inputs(f.count, { plausible: f.plausible, sizes: f.sizes || [1000, 100000] }));
+    const page = await opener(b.context);
+    const res = await drive(page, fields, inputs, opener === openPage);
+    for (const f of fields) {
+      const r = res[f.name];
+      if (process.env.FUZZ_VERBOSE) console.log(f.name, r.median.toFixed(2), r.worst.toFixed(1), r.total.toFixed(0));
+      assert.deepStrictEqual(r.threw.slice(0, 5), [], `${f.name}, seed ${seed}`);
+      assert.deepStrictEqual(r.injected.slice(0, 5), [], `${f.name}, seed ${seed}`);
+      assert.deepStrictEqual(r.slow.slice(0, 5), [], `${f.name}, seed ${seed}, median ${r.median.toFixed(2)} ms`);
+    }
+    assert.deepStrictEqual(page.errors.slice(0, 5), [], `seed ${seed}`);
+    assert.deepStrictEqual(page.requests.slice(0, 5), [], `seed ${seed}`);
+    await page.close();
+  });
+}
+
+// Every text field of both pages takes at most a few hundred characters, and a longer paste is cut
+// with a note that says so; a field emptied for the next task drops the note.
+test('every text field takes at most a few hundred characters and says so when a paste is cut', async () => {
+  const big = 'Na' + '1'.repeat(30000) + '-';
+  for (const [opener, tab, clear] of [[openPage, 'practice', 'pNext'], [openPage, 'builder', null],
+    [openIonarium, 'ions', null], [openIonarium, 'convert', null], [openIonarium, 'cards', 'fcNext']]) {
+    const page = await opener(b.context, '#' + tab);
+    if (tab === 'builder') await page.check('#bCustom');
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll('input, textarea'))
+      .filter((e) => /^(text|search|)$/.test(e.getAttribute('type') || '') && e.offsetParent).map((e) => e.id));
+    assert.ok(ids.length > 0, tab);
+    for (const id of ids) {
+      const max = await page.evaluate((i) => document.getElementById(i).maxLength, id);
+      assert.ok(max > 0 && max <= 500, `${tab} #${id}: maxlength ${max}`);
+      await page.focus('#' + id);
+      await page.keyboard.insertText(big);
+      const s = await page.evaluate((i) => {
+        const el = document.getElementById(i), notes = Array.from(document.querySelectorAll('[role=status]'))
+          .filter((n) => !n.hidden && n.offsetParent && /characters are kept/.test(n.textContent));
+        return { len: el.value.length, notes: notes.map((n) => n.textContent) };
+      }, id);
+      assert.strictEqual(s.len, max, `${tab} #${id}`);
+      assert.deepStrictEqual(s.notes, [`Only the first ${max} characters are kept: a formula or a name is never this long.`], `${tab} #${id}`);
+      await page.fill('#' + id, 'NaCl');
+      assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id}`);
+      if (clear) {
+        await page.keyboard.insertText(big);
+        await page.click('#' + clear);
+        assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id} emptied`);
+      }
+    }
+    assert.deepStrictEqual(page.errors, [], tab);
+    await page.close();
+  }
+});
+
+// Reported faults of the fields and addresses, each as the steps that showed it.
+const FIELD_REPRODUCTIONS = [
+  {
+    name: 'a lone surrogate in the converter goes into the address as U+FFFD, and the answer is the one of that text',
+    fragment: '#convert',
+    async run(page) {
+      await page.evaluate(() => { document.getElementById('cIn').value = 'Na\ud800Cl'; document.getElementById('cGo').click(); });
+      const s = await page.evaluate(() => ({ hash: location.hash, value: document.getElementById('cIn').value,
+        typed: document.querySelector('#cOut .typed') && document.querySelector('#cOut .typed').textContent }));
+      assert.deepStrictEqual(s, { hash: '#convert=' + encodeURIComponent('Na\ufffdCl'), value: 'Na\ufffdCl', typed: 'Na\ufffdCl' });
+    },
+  },
+  {
+    name: 'a paste of "Na", 30,000 digits and "-" into the ion search is cut, and the answer echoes it shortened',
+    fragment: '#ions',
+    async run(page) {
+      await page.focus('#ionQ');
+      await page.keyboard.insertText('Na' + '0'.repeat(30000) + '-');
+      const s = await page.evaluate(() => ({ len: document.getElementById('ionQ').value.length,
+        status: document.getElementById('ionCount').textContent }));
+      assert.ok(s.len <= 500, String(s.len));
+      assert.match(s.status, /^No ion matches “Na0+…”\./);
+      assert.ok(s.status.length < 200, s.status);
+    },
+  },
+  {
+    name: 'a 100 KB converter link is not read, and the converter says why',
+    fragment: '#convert=' + 'x'.repeat(100000),
+    async run(page) {
+      const s = await page.evaluate(() => ({ value: document.getElementById('cIn').value,
+        out: document.getElementById('cOut').textContent,
+        shown: Array.from(document.querySelectorAll('.pane:not([hidden])'), (p) => p.id) }));
+      assert.deepStrictEqual(s, { value: '', shown: ['pane-convert'],
+        out: 'The text of this link is longer than 200 characters, so it was not read: a formula or a name is never this long.' });
+    },
+  },
+  {
+    name: 'a right-to-left override in a converter query stays inside the echo',
+    fragment: '#convert',
+    async run(page) {
+      await page.fill('#cIn', 'Na\u202eCl');
+      await page.press('#cIn', 'Enter');
+      // The typed text is isolated, so the override cannot turn the words around it.
+      assert.strictEqual(await page.evaluate(() => document.querySelector('#cOut .typed').tagName), 'BDI');
+    },
+  },
+];
+
+for (const row of FIELD_REPRODUCTIONS) {
+  test('reproduction: ' + row.name, async () => {
+    const page = await openIonarium(b.context, row.fragment);
+    await row.run(page);
+    assert.deepStrictEqual(page.errors, []);
+    assert.deepStrictEqual(page.requests, []);
+    await page.close();
+  });
+}
