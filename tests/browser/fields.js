@@ -26,8 +26,8 @@ const IONARIUM_FIELDS = [
 ];
 
 // Runs every text of every field in the page (lesson: true for the lesson, false for Ionarium); per
-// field the median and worst time (ms), the outliers of the tier's rule (each timed twice more, its
-// least time kept), the texts that threw, and the texts after which a marker element or a marker's
+// field the median and worst time (ms; the worst after the outliers' second timings), the outliers of
+// the tier's rule (each timed twice more, its least time kept), the texts that threw, and the texts after which a marker element or a marker's
 // script showed up. With `times`, each field's times as well.
 function drive(page, fields, inputs, lesson, times = false) {
   return page.evaluate(([fields, inputs, lesson, MULTIPLE, FLOOR, keep]) => {
@@ -89,6 +89,7 @@ function drive(page, fields, inputs, lesson, times = false) {
       r.times.forEach((ms, i) => {
         if (ms <= limit) return;
         const best = Math.min(ms, once(inputs[k][i]), once(inputs[k][i]));
+        r.times[i] = best;
         if (best > limit) r.slow.push([inputs[k][i].slice(0, 80), inputs[k][i].length, best]);
       });
       r.worst = Math.max(...r.times);
