@@ -88,8 +88,12 @@ const NAME_ERRORS = [
   'The charges do not balance with the common ions in this tool. {} always forms {}; check the subscripts (e.g. NaCl, not NaCl₂).',
   'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.',
   'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.',
+  '{} is the {} ion {}: an ion, not a compound.{}',
+  '{} is an organic compound{}; this converter names inorganic compounds.',
+  'The symbols and numbers fit {}, {}, but the brackets are missing: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.',
 ].map(pattern);
 const FORMULA_ERRORS = [
+  'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.',
   '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.', 'Leave out mono- on the first element: write "{}".',
   'Unknown acid name.', '{} can form more than one ion — include the charge as a Roman numeral, e.g. "{}(II) …".',
   '{} has only one common charge, so no Roman numeral is used: write "{}".',
@@ -208,11 +212,6 @@ import fz from '../fuzz-text.js';
 const READER_SEED = Number(process.env.FUZZ_SEED) || 0x0f1e1d5;
 const SHORT = Number(process.env.FUZZ_READER_ROUNDS) || 2500;
 const INJECTED = /<(img|svg|script)\b/i;
-// Readers still reading some long texts in time that grows faster than the text.
-const NOT_LINEAR = {
-  'flashcards: judge': 'the flashcard reader is being made linear',
-  'ion search: parse and match': 'the search reader is being made linear',
-};
 
 function shortRun(r, k) {
   const g = fz.generator(READER_SEED + k), inputs = g.inputs(SHORT, { plausible: r.plausible, sizes: [1000] });
@@ -277,7 +276,7 @@ READERS.forEach((r, k) => {
       .filter((o) => o.ms > Math.max(fz.MULTIPLE * s.median, fz.FLOOR)).map((o) => `${fz.show(o.s)}: ${o.ms.toFixed(1)} ms`);
     assert.deepStrictEqual(slow, [], `seed ${READER_SEED + k}, median ${s.median.toFixed(3)} ms`);
 
-    await t.test('100 KB runs', { todo: NOT_LINEAR[r.name] }, async () => {
+    await t.test('100 KB runs', async () => {
       const texts = fz.RUNS.map((run) => run(100000));
       const limit = Math.max(fz.MULTIPLE * s.median, fz.FLOOR);
       const res = await longRun(r.name, texts, limit);
@@ -291,11 +290,11 @@ READERS.forEach((r, k) => {
 // Reported faults, each as the input that showed it; every one must pass the rules above.
 const REPRODUCTIONS = [
   { name: 'the ion search answers "Na", 30,000 digits and "-" at once', reader: 'ion search: parse and match',
-    text: 'Na' + '0'.repeat(30000) + '-', todo: 'the search reader is being made linear' },
+    text: 'Na' + '0'.repeat(30000) + '-' },
 ];
 
 for (const row of REPRODUCTIONS) {
-  test('reproduction: ' + row.name, { todo: row.todo }, async () => {
+  test('reproduction: ' + row.name, async () => {
     const r = readerNamed(row.reader);
     const median = medians.get(r.name) ?? shortRun(r, READERS.indexOf(r)).median;
     const limit = Math.max(fz.MULTIPLE * median, fz.FLOOR);

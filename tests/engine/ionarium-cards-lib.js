@@ -5,6 +5,7 @@ export * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
 export * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 export * as cardStore from '../../page/ionarium/ui/cards-store.js';
 export * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+export * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 export * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
 
 import { ELS, IONS, ENG } from './lib.js';
@@ -13,9 +14,10 @@ import * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
 import * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 import * as cardStore from '../../page/ionarium/ui/cards-store.js';
 import * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+import * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
 
-// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }
-export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge }; }
+// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds }
+export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds }; }
 // { ENG, sheetGen }
 export function loadSheet() { return { ENG, sheetGen }; }

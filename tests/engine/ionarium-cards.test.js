@@ -2,9 +2,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert';
 import { loadCards } from './ionarium-cards-lib.js';
+import { seededRandom } from '../seeded-random.js';
 
 const M = loadCards();
-const { ENG, IONS, cardDeck: D, cardJudge: J, cardSched: S, cardStore: ST } = M;
+const { ENG, IONS, cardDeck: D, cardKinds: J, cardSched: S, cardStore: ST } = M;
 const card = (id) => { const c = D.byId(id); assert.ok(c, `no card ${id}`); return c; };
 const sup = (s) => s.replace(/<[^>]+>/g, '');
 // Values made in the page's context, as plain data of this one.
@@ -36,11 +37,18 @@ test('the deck: one card per ion for the two ion kinds, one per metal, every set
   assert.strictEqual(D.deck('mq', 'poly').length, 0);
 });
 
+// The plain way of typing each kind's answer, by kind.
+const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+const PLAIN = {
+  nf: (c) => c.ion.f + ' ' + sign(c.ion.q),
+  fn: (c) => ENG.bare(c.ion.n),
+  mq: (c) => c.metal.charges.map(sign).join(' '),
+};
+
 test('every card accepts its own answer written the plain way, and nothing for junk', () => {
-  const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+  for (const k of D.KINDS) assert.ok(PLAIN[k.id], `no plain answer for the kind ${k.id}`);
   for (const c of D.ALL) {
-    const typed = c.kind === 'nf' ? c.ion.f + ' ' + sign(c.ion.q) : c.kind === 'fn' ? ENG.bare(c.ion.n)
-      : c.metal.charges.map(sign).join(' ');
+    const typed = PLAIN[c.kind](c);
     assert.deepStrictEqual(P(J.judge(c, typed)), { ok: true }, `${c.id}: ${typed}`);
     for (const junk of ['x', '<b>', '(((', ')', '^', '−−', 'undefined', '\u0000', 'ion']) {
       const r = J.judge(c, junk);
@@ -60,7 +68,8 @@ const CASES = [
   ['nf:SO4:-2', ['SO4 2+', 'SO4²⁺'], /sign is not: anions are negative/],
   ['nf:SO4:-2', ['SO4 3-'], /charge is not\.$/],
   ['nf:SO4:-2', ['SO3 2-', 'SO3'], /sulfite ion\. Wrong ending: ‑ate has one O more than ‑ite/],
-  ['nf:S:-2', ['SO4 2-'], /sulfate ion\. Wrong ending: ‑ide ions hold no oxygen/],
+  ['nf:S:-2', ['SO4 2-'], /sulfate ion\. Wrong ending: ‑ate and ‑ite ions hold oxygen; most ‑ide ions do not, but oxide, hydroxide, peroxide and superoxide do\./],
+  ['nf:O2:-2', ['O 2-', 'O²⁻'], /oxide ion\. Both names end in ‑ide/],
   ['nf:ClO4:-1', ['ClO3-'], /chlorate ion\. Wrong ending: per‑…‑ate/],
   ['nf:ClO:-1', ['ClO-', 'OCl-', 'OCl⁻'], true],
   ['nf:CH3COO:-1', ['CH3COO-', 'C2H3O2-', 'CH3CO2-'], true],
@@ -86,8 +95,8 @@ const CASES = [
   ['fn:Na:1', ['sodium', 'sodium ion'], true],
   ['fn:Na:1', ['sodium(I)'], /Sodium has only one charge/],
   ['fn:Na:1', ['xyz'], /^A metal with one fixed charge keeps the name of the element\.$/],
-  ['fn:H:1', ['hydrogen', 'hydrogen ion'], true],
-  ['fn:H:1', ['proton', 'xyz'], /^A cation of one element keeps the name of the element/],
+  ['fn:H:1', ['hydrogen', 'hydrogen ion', 'proton'], true],
+  ['fn:H:1', ['xyz'], /^A cation of one element keeps the name of the element/],
   ['fn:Al:3', ['aluminum', 'aluminium'], true],
   ['fn:Cl:-1', ['chlorine'], /ending ‑ide/],
   ['fn:HCO3:-1', ['hydrogen carbonate', 'bicarbonate'], true],
@@ -124,6 +133,56 @@ test('the answer shown: the ion with its charge, the name with its traditional f
   assert.strictEqual(J.answer(card('fn:SO4:-2')), 'sulfate ion');
   assert.strictEqual(sup(J.answer(card('mq:Fe'))), '2+ and 3+ (Fe2+ iron(II), Fe3+ iron(III))');
   assert.strictEqual(sup(J.answer(card('mq:Hg'))), '1+ and 2+ (Hg2+ mercury(II), Hg22+ mercury(I))');
+});
+
+test('kinds and sets are records the deck and the page iterate; an unknown id throws, also when judging', () => {
+  for (const k of D.KINDS) {
+    assert.ok(k.id && k.label && k.place && ['cards', 'ask', 'judge', 'answer'].every((f) => typeof k[f] === 'function'), k.id);
+    assert.ok(D.ALL.some((c) => c.kind === k.id), `${k.id}: no cards`);
+  }
+  for (const s of D.SETS) assert.ok(s.id && s.label && typeof s.holds === 'function', s.id);
+  assert.throws(() => D.deck('zz', 'all'), /unknown card kind: zz/);
+  assert.throws(() => D.deck('nf', 'gases'), /unknown card set: gases/);
+  assert.throws(() => J.judge({ kind: 'zz', ion: IONS[0] }, 'x'), /unknown card kind: zz/);
+  assert.throws(() => J.answer({ kind: 'zz', ion: IONS[0] }), /unknown card kind: zz/);
+  // Nothing catches a judge's fault any more, so no typed text may make one throw.
+  const random = seededRandom(3), CH = 'aAbcFeOSsH()[]{}0123456789²⁻⁺₄+-−–^ ivx,;/&.·\u0085\u0000';
+  for (const c of D.ALL) {
+    for (let n = 0; n < 15; n++) {
+      let t = '';
+      for (let i = Math.floor(random() * 12); i > 0; i--) t += CH[Math.floor(random() * CH.length)];
+      const r = J.judge(c, t);
+      assert.ok(r === null || typeof r.ok === 'boolean', `${c.id}: ${JSON.stringify(t)}`);
+    }
+  }
+});
+
+// Ten learners' sessions of "All ions": every group of the ion table comes within the first 20 cards
+// shown, whatever the answers; the same source gives the same order, another source another one.
+test('every set is shuffled per session, and the first 20 cards of All ions reach every group of the table', () => {
+  for (const k of D.KINDS) {
+    const want = new Set(D.deck(k.id, 'all').map((c) => c.group));
+    const orders = new Set();
+    for (let round = 1; round <= 10; round++) {
+      const d = D.deck(k.id, 'all', seededRandom(round)), prog = S.fresh(), groups = new Set(), answer = seededRandom(100 + round);
+      assert.deepStrictEqual(new Set(d.map((c) => c.id)), new Set(D.deck(k.id, 'all').map((c) => c.id)), 'the same cards');
+      assert.deepStrictEqual(d.map((c) => c.id), D.deck(k.id, 'all', seededRandom(round)).map((c) => c.id));
+      orders.add(d.map((c) => c.id).join());
+      let last = null;
+      for (let n = 0; n < 20; n++) {
+        const c = S.next(d, prog, last);
+        groups.add(c.group);
+        S.record(prog, c.id, answer() < 0.7);
+        last = c.id;
+      }
+      assert.deepStrictEqual(groups, want, `${k.id}, round ${round}`);
+    }
+    assert.strictEqual(orders.size, 10, `${k.id}: ten sessions, ten orders`);
+    for (const s of D.SETS) {
+      const a = D.deck(k.id, s.id, seededRandom(1)).map((c) => c.id), b = D.deck(k.id, s.id, seededRandom(2)).map((c) => c.id);
+      if (a.length > 3) assert.notDeepStrictEqual(a, b, `${k.id} ${s.id} is shuffled`);
+    }
+  }
 });
 
 // Review order: the cards shown for a sequence of answers (1 right, 0 wrong), deck a..e in order.

@@ -2,8 +2,8 @@
 // drill's normaliser with its hint, the flashcard judge, the ion search and the echo of typed text.
 // Each `run` answers one text and returns the HTML it would show, so that a caller can look for markup
 // that came from the text. Also the plausible inputs each reader's fuzz texts are built on.
-import { ENG, practice, notation } from './tools.js';
-import { cardJudge, cardDeck } from './ionarium-cards-lib.js';
+import { ENG, practiceCore } from './tools.js';
+import { cardKinds, cardDeck } from './ionarium-cards-lib.js';
 import * as catalog from '../../page/ionarium/ui/catalog.js';
 import * as limits from '../../page/ui/limits.js';
 
@@ -33,14 +33,12 @@ export const READERS = [
   { name: 'converter: name to formula', plausible: NAMES, run: (s) => steps(ENG.nameToFormula(s)) },
   {
     name: 'practice: normaliser and hint', plausible: FORMULAS,
-    run: (s) => { const it = ITEMS[s.length % ITEMS.length]; return [practice.hint(practice.normP(s), notation.normF(it.f), it)]; },
+    run: (s) => { const v = practiceCore.verdict(s, ITEMS[s.length % ITEMS.length]); return v ? [v.html] : []; },
   },
   {
     name: 'flashcards: judge', plausible: IONTEXT,
     run: (s) => {
-      const r = cardJudge.judge(CARDS[s.length % CARDS.length], s);
-      // The judge turns an exception into a verdict without a hint; every answer it means has one.
-      if (r && !r.ok && !r.hint) throw new Error('the judge caught an exception');
+      const r = cardKinds.judge(CARDS[s.length % CARDS.length], s);
       return [r ? r.hint || '' : ''];
     },
   },

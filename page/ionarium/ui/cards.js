@@ -1,21 +1,27 @@
 // Flashcards: one card at a time from the chosen kind and set, judged as typed, progress kept in the browser.
-import { ENG } from '../../ui/globals.js';
 import * as notation from '../../notation.js';
 import * as dom from '../../ui/dom.js';
 import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
-import * as cardJudge from './cards-judge.js';
+import * as cardKinds from './cards-kinds.js';
 import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): the cards work as usual, but what you learn here is forgotten when the page closes.';
 var DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
-var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
 
 var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
 var fcNote = $('#fcNote'), fcSum = $('#fcSum');
 var st = null, deck = [], cur = null, answered = false, warned = false;
+// Each kind and set in its own order for this learner and session, kept while the page is open.
+var orders = {};
+
+function deckOf(kind, set) {
+  var key = kind + ' ' + set;
+  if (!orders[key]) orders[key] = cardDeck.deck(kind, set, Math.random);
+  return orders[key];
+}
 
 function storage() { return window.localStorage; }
 
@@ -29,12 +35,6 @@ function save() {
     warned = true;
     note(NOSAVE);
   }
-}
-
-function question(c) {
-  if (c.kind === 'nf') return 'Write the formula, with its charge, of the <b>' + esc(c.ion.n) + '</b>.';
-  if (c.kind === 'fn') return 'Name the ion <b>' + ENG.ionHTML(c.ion) + '</b>.';
-  return 'Which charge or charges does <b>' + esc(c.metal.name) + '</b> (' + esc(c.metal.s) + ') take in its ions?';
 }
 
 function summary() {
@@ -60,14 +60,14 @@ function show() {
     return;
   }
   fcIn.disabled = false;
-  fcIn.placeholder = PLACE[cur.kind];
-  fcQ.innerHTML = question(cur);
+  fcIn.placeholder = cardKinds.kindOf(cur.kind).place;
+  fcQ.innerHTML = cardKinds.ask(cur);
 }
 
 function choose() {
   st.kind = kindSel.value;
   st.set = setSel.value;
-  deck = cardDeck.deck(st.kind, st.set);
+  deck = deckOf(st.kind, st.set);
   cur = null;
   save();
   show();
@@ -76,7 +76,7 @@ function choose() {
 // Judges the typed answer; the first check of a card counts, checking again only shows the verdict.
 function check() {
   if (!cur) return;
-  var r = cardJudge.judge(cur, limits.take(fcIn));
+  var r = cardKinds.judge(cur, limits.take(fcIn));
   if (!r) return;
   var box = null;
   if (!answered) {
@@ -85,7 +85,7 @@ function check() {
     save();
     summary();
   }
-  var ans = cardJudge.answer(cur);
+  var ans = cardKinds.answer(cur);
   var html = r.ok
     ? '<p class="okt"><b>Right:</b> ' + ans + '</p>'
     : '<p class="badt"><b>Not quite.</b> ' + (r.hint ? r.hint + ' ' : '') + 'Answer: <b>' + ans + '</b></p>';
@@ -121,7 +121,7 @@ function start() {
   setSel.value = st.set;
   if (!st.saving) { warned = true; note(NOSAVE); }
   else if (st.dropped) note(DROPPED);
-  deck = cardDeck.deck(st.kind, st.set);
+  deck = deckOf(st.kind, st.set);
   kindSel.addEventListener('change', choose);
   setSel.addEventListener('change', choose);
   limits.guard(fcIn);
