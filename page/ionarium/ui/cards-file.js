@@ -82,4 +82,16 @@ function parse(text, size, valid) {
   return { p: p, name: p.name, saved: f.saved, sum: f.sum };
 }
 
-export { APP, V, MAX_BYTES, REFUSED, crc32, fileName, make, parse };
+// Loads a file's text into the page's progress state (cards-store.js): checked whole first, then its
+// reviews added to those stored (the schedule is rebuilt from them) and written back. Returns { err } and
+// changes nothing when refused; else { added, already, name, saved }.
+function load(state, text, size) {
+  var r = parse(text, size, state.valid);
+  if (r.err) return r;
+  cardStore.absorb(state);
+  var added = cardStore.merge(state.p, r.p);
+  if (!state.p.name && r.name) state.p.name = r.name;
+  return { added: added, already: r.p.rev.length - added, name: r.name, saved: cardStore.write(state) };
+}
+
+export { APP, V, MAX_BYTES, REFUSED, crc32, fileName, make, parse, load };

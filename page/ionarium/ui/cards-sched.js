@@ -41,8 +41,8 @@ function order(a, b) {
 // place of the card's last review in the log.
 // due is the day the card is next due (-Infinity when it has only carried reviews); again is the number
 // of answers after which a card missed today comes back, else null.
-function build(rev, retention, t) {
-  var by = Object.create(null), today = day(t), newToday = 0;
+function build(rev, retention, now) {
+  var by = Object.create(null), today = day(now), newToday = 0;
   rev.forEach(function (r, i) {
     var c = by[r[0]] || (by[r[0]] = { box: 1, m: null, last: null, due: -Infinity, again: null, first: null, at: 0, right: 0, wrong: 0 });
     var ok = r[3] === 1;
@@ -55,9 +55,10 @@ function build(rev, retention, t) {
       c.first = d;
       if (d === today) newToday += 1;
     }
-    c.m = fsrs.step(c.m, c.last === null ? 0 : Math.max(0, d - c.last), ok);
+    var t = c.last === null ? 0 : Math.max(0, d - c.last);
+    c.due = d + fsrs.days(c.m, t, ok, retention);
+    c.m = fsrs.step(c.m, t, ok);
     c.last = d;
-    c.due = d + fsrs.interval(c.m.s, retention);
     c.again = !ok && d === today ? i + 1 + AGAIN_AFTER : null;
   });
   return { by: by, n: rev.length, today: today, newToday: newToday };

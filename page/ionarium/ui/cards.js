@@ -151,23 +151,22 @@ function dueAll() { return cardDeck.ALL.filter(function (c) { return cardSched.d
 function loadFile(f) {
   if (!f) return Promise.resolve();
   var done = function (text) {
-    var r = cardFile.parse(text, f.size, valid);
+    cardStore.absorb(st);
+    rebuild();
+    var k0 = known(), d0 = dueAll();
+    var r = cardFile.load(st, text, f.size);
     if (r.err) {
       fcMsg.innerHTML = '<p class="badt"><b>Not loaded:</b> ' + esc(f.name) + '. ' + esc(r.err) + ' Your progress is unchanged.</p>';
       return;
     }
-    cardStore.absorb(st);
+    $('#fcName').value = st.p.name;
+    if (!r.saved && !warned) { warned = true; note(NOSAVE, 'Save progress', saveFile); }
     rebuild();
-    var k0 = known(), d0 = dueAll(), had = st.p.rev.length;
-    var added = cardStore.merge(st.p, r.p);
-    if (!st.p.name && r.name) { st.p.name = r.name; $('#fcName').value = r.name; }
-    save();
     summary();
     show();
     fcMsg.innerHTML = '<p class="okt"><b>Loaded</b> ' + esc(f.name) + (r.name ? ' (' + esc(r.name) + ')' : '') + ': ' +
-      added + ' new review' + (added === 1 ? '' : 's') + ' added, ' + (r.p.rev.length - added) + ' already here' +
-      (had + added > st.p.rev.length ? ' or from before a reset' : '') + '. Cards known ' + k0 + ' → ' + known() +
-      ' · due now ' + d0 + ' → ' + dueAll() + '.</p>';
+      r.added + ' new review' + (r.added === 1 ? '' : 's') + ' added, ' + r.already + ' already here. Cards known ' + k0 +
+      ' → ' + known() + ' · due now ' + d0 + ' → ' + dueAll() + '.</p>';
   };
   if (f.size > cardFile.MAX_BYTES) { done(''); return Promise.resolve(); }
   return f.text().then(done, function () { done('\u0000'); });
