@@ -338,7 +338,16 @@ test('every save merges: two tabs answering in turn lose nothing, whatever the o
   assert.deepStrictEqual(all, ['nf:SO4:-2@0', 'fn:SO4:-2@1', 'nf:Na:1@2', 'nf:SO4:-2@3']);
   // A tab takes in the others' answers when told of them, without saving.
   assert.strictEqual(ST.absorb(b), false, 'nothing new for the tab that saved last');
-  assert.deepStrictEqual([ST.absorb(a), a.p.rev.length], [true, 4]);
+  assert.deepStrictEqual([ST.absorb(a), a.p.rev.length, a.ahead], [true, 4, false]);
+  // A tab whose view of the storage was behind wrote without a's last answer: a, told of that write,
+  // finds its answer missing and writes it back.
+  answer(a, 'mq:Fe', noon(1) + 4);
+  const behind = JSON.parse(s.map.get(ST.KEY));
+  behind.cards.rev = behind.cards.rev.filter((r) => r[0] !== 'mq:Fe').concat([['mq:Cu', noon(1) + 5, 'x', 0]]);
+  s.setItem(ST.KEY, JSON.stringify(behind));
+  assert.deepStrictEqual([ST.absorb(a), a.ahead], [true, true]);
+  assert.strictEqual(ST.write(a), true);
+  assert.deepStrictEqual(read(() => s).p.rev.map((r) => r[0]).slice(-2), ['mq:Fe', 'mq:Cu']);
 });
 
 test('a storage that refuses leaves the cards working without saving', () => {

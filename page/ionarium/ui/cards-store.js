@@ -162,7 +162,7 @@ function read(getStorage, valid, kinds, sets) {
     st = null;
   }
   var state = { st: st, valid: valid, doc: {}, p: fresh(), kind: kinds[0], set: sets[sets.length - 1], saving: !!st,
-    dropped: false, aside: null, lost: null, last: raw };
+    dropped: false, aside: null, lost: null, last: raw, ahead: false };
   if (raw === null || raw === undefined) return state;
   var r = readText(raw, valid);
   state.doc = r.doc;
@@ -183,16 +183,20 @@ function keep(state, raw) {
 }
 
 // Takes in what another tab stored: its reviews merged into this tab's, unreadable text set aside.
-// True when the stored text changed since this tab last read or wrote it.
+// True when the stored text changed since this tab last read or wrote it; state.ahead then says whether
+// this tab holds reviews the stored text lacks (another tab wrote without them: its view of the storage
+// was behind), which the next write puts back.
 function absorb(state) {
   if (!state.st) return false;
   var raw;
   try { raw = state.st.getItem(KEY); } catch (e) { return false; }
   if (raw === state.last) return false;
   state.last = raw;
+  state.ahead = false;
   if (raw === null) return true;
   var r = readText(raw, state.valid);
   merge(state.p, r.cards.p);
+  state.ahead = state.p.rev.length > r.cards.p.rev.length;
   Object.keys(r.doc).forEach(function (k) { state.doc[k] = r.doc[k]; });
   if (r.bad) keep(state, String(raw));
   return true;
@@ -212,6 +216,7 @@ function write(state) {
   try {
     state.st.setItem(KEY, text);
     state.last = text;
+    state.ahead = false;
     return true;
   } catch (e) {
     return false;

@@ -191,10 +191,12 @@ function settings() {
   });
 }
 
-// Another tab saved: take in its answers and show the counts anew.
+// Another tab saved: take in its answers and show the counts anew. Where that tab wrote without some of
+// this tab's answers (browsers pass a tab's writes to the others a little later), they are written back.
 function onStorage(ev) {
   if (ev.key !== cardStore.KEY && ev.key !== null) return;
   if (!cardStore.absorb(st)) return;
+  if (st.ahead) cardStore.write(st);
   rebuild();
   summary();
 }
