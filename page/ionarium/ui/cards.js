@@ -180,7 +180,7 @@ function settings() {
   name.value = st.p.name;
   ret.value = String(Math.round(st.p.ret * 100));
   cap.value = String(st.p.cap);
-  name.addEventListener('change', function () { st.p.name = name.value.slice(0, cardStore.NAME_MAX); save(); });
+  name.addEventListener('input', function () { st.p.name = name.value.slice(0, cardStore.NAME_MAX); save(); });
   ret.addEventListener('change', function () { st.p.ret = Number(ret.value) / 100; save(); summary(); });
   cap.addEventListener('change', function () {
     var n = Math.round(Number(cap.value));
