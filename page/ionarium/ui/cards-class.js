@@ -99,7 +99,7 @@ function html(res) {
   }).join('') + '</table>';
   s += '<h3>Per ion, the most missed first</h3><table class="kvt cvt"><tr><th>Ion</th><th>Name</th><th>Learners who know it</th>' +
     '<th>Times missed</th></tr>' + res.ions.map(function (r) {
-    return '<tr><th>' + ENG.ionHTML(r.ion) + '</th><td>' + esc(r.ion.n) + '</td><td>' + r.know + ' of ' + r.tried + '</td><td>' +
+    return '<tr><th>' + ENG.ionHTML(r.ion) + '</th><td class="l">' + esc(r.ion.n) + '</td><td>' + r.know + ' of ' + r.tried + '</td><td>' +
       r.missed + '</td></tr>';
   }).join('') + '</table>';
   return s;
