@@ -9,19 +9,19 @@ std::optional<std::string> placeAndOpen(Platform& platform, const Pages& pages) 
 
   std::optional<std::string> target;
   const Location lesson{*base, {kVendorDir, kProductDir}, kPageName};
-  if (platform.placeFile(lesson, pages.lesson, kDirMode, kFileMode)) {
+  if (placeFile(platform, lesson, pages.lesson, kDirMode, kFileMode)) {
     target = pathOf(lesson, sep);
     // The companion goes where the lesson's "../ionarium" link looks for it. Whatever becomes of
     // it, the lesson is opened as it would be without it.
     try {
-      platform.placeFile({*base, {kVendorDir, kCompanionDir}, kCompanionName}, pages.companion, kDirMode, kFileMode);
+      placeFile(platform, {*base, {kVendorDir, kCompanionDir}, kCompanionName}, pages.companion, kDirMode, kFileMode);
     } catch (...) {
     }
   } else {
     // Straight into the temporary folder. The companion is not written there: the lesson's link
     // would look for it in the folder above, which is not the launcher's to write into.
     const Location fallback{platform.tempDir(), {}, kPageName};
-    if (platform.placeFile(fallback, pages.lesson, kDirMode, kFileMode)) target = pathOf(fallback, sep);
+    if (placeFile(platform, fallback, pages.lesson, kDirMode, kFileMode)) target = pathOf(fallback, sep);
   }
 
   // Only a copy this run wrote is opened; whatever else may stand at a path is never handed over.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "place_file.h"
 #include "platform.h"
 
 namespace quentor {

@@ -1,5 +1,5 @@
-// Linux and macOS: the XDG data folder, folders below it entered without following a link, an
-// atomic replace of the file, and the opener (xdg-open, or open on macOS) found through absolute
+// Linux and macOS: the XDG data folder, folders below it entered without following a link and
+// named by descriptor, files created exclusively and moved into place by rename, and the opener (xdg-open, or open on macOS) found through absolute
 // PATH entries only.
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 #include "path.h"
@@ -76,54 +77,30 @@ void makeParents(const std::string& path, mode_t mode) {
   }
 }
 
-// Enters the folder `name` below `parent`, creating it when missing. A link, anything that is not
-// a folder, and a folder that belongs to another user are refused.
-Fd enterDir(int parent, const std::string& name, mode_t mode) {
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return Fd();
-  ::mkdirat(parent, name.c_str(), mode);
-  Fd dir(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+Owner ownerOf(uid_t uid) {
+  if (uid == ::geteuid()) return Owner::kUser;
+  return uid == 0 ? Owner::kSystem : Owner::kOther;
+}
+
+struct PosixFolder final : Folder {
+  PosixFolder(Fd d, Owner owner) : Folder(owner), fd(std::move(d)) {}
+  Fd fd;
+};
+
+struct PosixFile final : File {
+  PosixFile(Fd f, mode_t m) : fd(std::move(f)), mode(m) {}
+  Fd fd;
+  mode_t mode;
+};
+
+int fdOf(Folder& folder) { return static_cast<PosixFolder&>(folder).fd.get(); }
+
+// The folder held by `dir`, with its owner; nothing when it could not be opened.
+std::unique_ptr<Folder> heldFolder(Fd dir) {
   struct stat st;
-  if (!dir || ::fstat(dir.get(), &st) != 0 || st.st_uid != ::geteuid()) return Fd();
-  return dir;
-}
-
-// The temporary files this launcher writes before moving them over `name`.
-bool isTempOf(const std::string& entry, const std::string& name) {
-  const std::string prefix = "." + name + ".", suffix = ".tmp";
-  return entry.size() > prefix.size() + suffix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
-         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// Removes what a run killed between writing its temporary file and moving it left behind: our own
-// regular files, older than a minute (a younger one may belong to a run still writing).
-void removeLeftovers(int dirfd, const std::string& name) {
-  const int copy = ::fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) return;
-  DIR* d = ::fdopendir(copy);
-  if (d == nullptr) {
-    ::close(copy);
-    return;
-  }
-  const std::time_t cutoff = std::time(nullptr) - 60;
-  while (const dirent* e = ::readdir(d)) {
-    if (!isTempOf(e->d_name, name)) continue;
-    struct stat st;
-    if (::fstatat(dirfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime <= cutoff) ::unlinkat(dirfd, e->d_name, 0);
-  }
-  ::closedir(d);
-}
-
-// Creates a fresh, exclusive temporary file beside the target; never opens an existing name.
-Fd createTemp(int dirfd, const std::string& name, mode_t mode, std::string& tmpName) {
-  for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    unsigned long salt = static_cast<unsigned long>(std::time(nullptr)) * 2654435761UL +
-                         static_cast<unsigned long>(::getpid()) * 40503UL + attempt * 977UL;
-    tmpName = "." + name + "." + std::to_string(salt % 1000000007UL) + ".tmp";
-    Fd fd(::openat(dirfd, tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (fd || errno != EEXIST) return fd;
-  }
-  return Fd();
+  if (!dir || ::fstat(dir.get(), &st) != 0) return nullptr;
+  const Owner owner = ownerOf(st.st_uid);
+  return std::make_unique<PosixFolder>(std::move(dir), owner);
 }
 
 // The program's full path, searched in the absolute PATH entries only: an empty or relative entry
@@ -158,31 +135,76 @@ class PosixPlatform final : public Platform {
 
   char separator() const override { return '/'; }
 
-  bool placeFile(const Location& where, std::string_view bytes, unsigned dirMode, unsigned fileMode) override {
-    if (where.base.empty() || where.base[0] != '/') return false;
-    if (where.name.empty() || where.name.find('/') != std::string::npos) return false;
-    if (pathOf(where, '/').size() >= PATH_MAX) return false;
+  bool pathFits(const std::string& path) const override { return path.size() < PATH_MAX; }
 
-    makeParents(where.base, static_cast<mode_t>(dirMode));
-    Fd dir(::open(where.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    for (const auto& d : where.dirs) {
-      if (!dir) return false;
-      dir = enterDir(dir.get(), d, static_cast<mode_t>(dirMode));
+  std::unique_ptr<Folder> openBase(const std::string& path, unsigned mode) override {
+    if (path.empty() || path[0] != '/') return nullptr;
+    makeParents(path, static_cast<mode_t>(mode));
+    return heldFolder(Fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+  }
+
+  std::unique_ptr<Folder> openFolder(Folder& parent, const std::string& name, unsigned mode) override {
+    ::mkdirat(fdOf(parent), name.c_str(), static_cast<mode_t>(mode));
+    return heldFolder(Fd(::openat(fdOf(parent), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+  }
+
+  std::vector<Entry> list(Folder& folder, const std::string& prefix) override {
+    std::vector<Entry> entries;
+    const int dirfd = fdOf(folder);
+    const int copy = ::fcntl(dirfd, F_DUPFD_CLOEXEC, 0);  // closedir closes what it reads
+    if (copy < 0) return entries;
+    DIR* d = ::fdopendir(copy);
+    if (d == nullptr) {
+      ::close(copy);
+      return entries;
     }
-    // The folder the file lands in is the user's own, or a shared one the system owns (/tmp).
-    struct stat st;
-    if (!dir || ::fstat(dir.get(), &st) != 0 || (st.st_uid != ::geteuid() && st.st_uid != 0)) return false;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      struct stat st;
+      if (name.compare(0, prefix.size(), prefix) != 0 || ::fstatat(dirfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        continue;
+      entries.push_back({name, S_ISREG(st.st_mode), ownerOf(st.st_uid), std::chrono::seconds(now - st.st_mtime)});
+    }
+    ::closedir(d);
+    return entries;
+  }
 
-    removeLeftovers(dir.get(), where.name);
-    std::string tmpName;
-    Fd file = createTemp(dir.get(), where.name, static_cast<mode_t>(fileMode), tmpName);
-    if (!file) return false;
-    bool ok = writeAll(file.get(), bytes) && ::fchmod(file.get(), static_cast<mode_t>(fileMode)) == 0;
-    ok = file.close() && ok;
-    // rename replaces a link planted at the target rather than following it.
-    ok = ok && ::renameat(dir.get(), tmpName.c_str(), dir.get(), where.name.c_str()) == 0;
-    if (!ok) ::unlinkat(dir.get(), tmpName.c_str(), 0);
-    return ok;
+  NewFile createFile(Folder& folder, const std::string& prefix, const std::string& suffix, unsigned mode) override {
+    NewFile made;
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+      unsigned long salt = static_cast<unsigned long>(std::time(nullptr)) * 2654435761UL +
+                           static_cast<unsigned long>(::getpid()) * 40503UL + attempt * 977UL;
+      made.name = prefix + std::to_string(salt % 1000000007UL) + suffix;
+      Fd fd(::openat(fdOf(folder), made.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     static_cast<mode_t>(mode)));
+      if (fd) {
+        made.file = std::make_unique<PosixFile>(std::move(fd), static_cast<mode_t>(mode));
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+    return made;
+  }
+
+  bool write(File& file, std::string_view bytes) override {
+    return writeAll(static_cast<PosixFile&>(file).fd.get(), bytes);
+  }
+
+  // The mode is set again here: the one given at creation was narrowed by the umask.
+  bool close(File& file) override {
+    auto& f = static_cast<PosixFile&>(file);
+    const bool moded = ::fchmod(f.fd.get(), f.mode) == 0;
+    return f.fd.close() && moded;
+  }
+
+  // rename replaces a link planted at the target rather than following it.
+  bool replace(Folder& folder, const std::string& from, const std::string& to) override {
+    return ::renameat(fdOf(folder), from.c_str(), fdOf(folder), to.c_str()) == 0;
+  }
+
+  bool remove(Folder& folder, const std::string& name) override {
+    return ::unlinkat(fdOf(folder), name.c_str(), 0) == 0;
   }
 
   Command openCommand(const std::string& path) const override {

@@ -1,6 +1,7 @@
 // Windows: LocalAppData, the temporary folder, folders below the base entered without following a
-// reparse point, an atomic replace of the file, and rundll32 from the system folder, all through
-// the wide-character API so that any user folder name (accents, spaces, other scripts) works.
+// reparse point and pinned while held, files created exclusively and moved into place, and
+// rundll32 from the system folder, all through the wide-character API so that any user folder
+// name (accents, spaces, other scripts) works.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,6 +11,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "cmdline.h"
@@ -131,45 +134,24 @@ void makeParents(const std::wstring& p) {
   }
 }
 
-// The temporary files this launcher writes before moving them over `name`.
-bool isTempOf(const std::wstring& entry, const std::wstring& name) {
-  const std::wstring prefix = L"." + name + L".", suffix = L".tmp";
-  return entry.size() > prefix.size() + suffix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
-         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 unsigned long long ticks(const FILETIME& t) {
   return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
 }
 
-// Removes what a run killed between writing its temporary file and moving it left behind: plain
-// files older than a minute (a younger one may belong to a run still writing).
-void removeLeftovers(const std::string& folder, const std::string& name) {
-  WIN32_FIND_DATAW entry;
-  HANDLE find = FindFirstFileW(widen(joinPath(folder, "." + name + ".*.tmp", '\\')).c_str(), &entry);
-  if (find == INVALID_HANDLE_VALUE) return;
-  FILETIME now;
-  GetSystemTimeAsFileTime(&now);
-  const unsigned long long minute = 60ULL * 10000000ULL;  // FILETIME counts 100 ns
-  const std::wstring wideName = widen(name);
-  do {
-    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-    if (!isTempOf(entry.cFileName, wideName) || ticks(entry.ftLastWriteTime) + minute > ticks(now)) continue;
-    DeleteFileW(widen(joinPath(folder, narrow(entry.cFileName), '\\')).c_str());
-  } while (FindNextFileW(find, &entry));
-  FindClose(find);
-}
+// A folder named by its path, pinned by a handle (the base folder, the user's own, is not).
+struct WinFolder final : Folder {
+  WinFolder(std::string p, Handle h) : Folder(Owner::kUser), path(std::move(p)), held(std::move(h)) {}
+  std::string path;  // UTF-8
+  Handle held;
+};
 
-// Creates a fresh temporary file beside the target; never opens an existing name.
-Handle createTemp(const std::string& folder, const std::string& name, std::wstring& tmpPath) {
-  for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    const std::string leaf = "." + name + "." + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(GetTickCount()) + "-" + std::to_string(attempt) + ".tmp";
-    tmpPath = widen(joinPath(folder, leaf, '\\'));
-    Handle h(CreateFileW(tmpPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (h || GetLastError() != ERROR_FILE_EXISTS) return h;
-  }
-  return Handle();
+struct WinFile final : File {
+  explicit WinFile(Handle h) : handle(std::move(h)) {}
+  Handle handle;
+};
+
+std::wstring pathIn(Folder& folder, const std::string& name) {
+  return widen(joinPath(static_cast<WinFolder&>(folder).path, name, '\\'));
 }
 
 bool writeAll(HANDLE h, std::string_view bytes) {
@@ -213,41 +195,78 @@ class WinPlatform final : public Platform {
 
   char separator() const override { return '\\'; }
 
-  // Windows has no permission bits: folders and the file inherit the ACL of their parent, which
-  // under LocalAppData and the temporary folder already grants the user alone. Paths of MAX_PATH
-  // characters or more fail, as they would for the handler and for programs without long-path
-  // support.
-  bool placeFile(const Location& where, std::string_view bytes, unsigned /*dirMode*/, unsigned /*fileMode*/) override {
-    const std::wstring base = widen(where.base), name = widen(where.name);
-    if (!isAbsolute(base) || name.empty() || name.find_first_of(L"\\/") != std::wstring::npos) return false;
-    const std::wstring target = widen(pathOf(where, '\\'));
-    if (target.size() >= MAX_PATH) return false;
+  // Paths of MAX_PATH characters or more fail, as they would for the handler and for programs
+  // without long-path support.
+  bool pathFits(const std::string& path) const override { return widen(path).size() < MAX_PATH; }
 
+  // Windows has no permission bits: folders and files inherit the ACL of their parent, which
+  // under LocalAppData and the temporary folder already grants the user alone, so modes are not
+  // used and every folder and file counts as the user's.
+  std::unique_ptr<Folder> openBase(const std::string& path, unsigned /*mode*/) override {
+    const std::wstring base = widen(path);
+    if (!isAbsolute(base)) return nullptr;
     makeParents(base);
-    std::string folderUtf8 = where.base;
-    std::vector<Handle> held;  // every folder below the base, pinned until the file is in place
-    for (const auto& d : where.dirs) {
-      if (d.empty() || d == "." || d == ".." || d.find_first_of("\\/") != std::string::npos) return false;
-      folderUtf8 = joinPath(folderUtf8, d, '\\');
-      const std::wstring folder = widen(folderUtf8);
-      CreateDirectoryW(folder.c_str(), nullptr);
-      held.push_back(holdDir(folder));
-      if (!held.back()) return false;
-    }
-    const DWORD attrs = GetFileAttributesW(widen(folderUtf8).c_str());
-    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    const DWORD attrs = GetFileAttributesW(base.c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
+    return std::make_unique<WinFolder>(path, Handle());
+  }
 
-    removeLeftovers(folderUtf8, where.name);
-    std::wstring tmpPath;
-    Handle file = createTemp(folderUtf8, where.name, tmpPath);
-    if (!file) return false;
-    bool ok = writeAll(file.get(), bytes);
-    ok = file.close() && ok;
-    // Moving replaces a link planted at the target rather than writing through it; a locked
-    // target refuses the move and keeps its old bytes.
-    ok = ok && MoveFileExW(tmpPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
-    if (!ok) DeleteFileW(tmpPath.c_str());
-    return ok;
+  std::unique_ptr<Folder> openFolder(Folder& parent, const std::string& name, unsigned /*mode*/) override {
+    std::string path = joinPath(static_cast<WinFolder&>(parent).path, name, '\\');
+    const std::wstring wide = widen(path);
+    CreateDirectoryW(wide.c_str(), nullptr);
+    Handle held = holdDir(wide);
+    if (!held) return nullptr;
+    return std::make_unique<WinFolder>(std::move(path), std::move(held));
+  }
+
+  std::vector<Entry> list(Folder& folder, const std::string& prefix) override {
+    std::vector<Entry> entries;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(pathIn(folder, prefix + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return entries;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    do {
+      // FILETIME counts 100 ns; a time ahead of the clock gives a negative age.
+      const long long age = static_cast<long long>(ticks(now)) - static_cast<long long>(ticks(found.ftLastWriteTime));
+      const bool plain = !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+      entries.push_back({narrow(found.cFileName), plain, Owner::kUser, std::chrono::seconds(age / 10000000LL)});
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return entries;
+  }
+
+  NewFile createFile(Folder& folder, const std::string& prefix, const std::string& suffix, unsigned /*mode*/) override {
+    NewFile made;
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+      made.name = prefix + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + "-" +
+                  std::to_string(attempt) + suffix;
+      Handle h(CreateFileW(pathIn(folder, made.name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (h) {
+        made.file = std::make_unique<WinFile>(std::move(h));
+        break;
+      }
+      if (GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    return made;
+  }
+
+  bool write(File& file, std::string_view bytes) override {
+    return writeAll(static_cast<WinFile&>(file).handle.get(), bytes);
+  }
+
+  bool close(File& file) override { return static_cast<WinFile&>(file).handle.close(); }
+
+  // Moving replaces a link planted at the target rather than writing through it; a locked
+  // target refuses the move and keeps its old bytes.
+  bool replace(Folder& folder, const std::string& from, const std::string& to) override {
+    return MoveFileExW(pathIn(folder, from).c_str(), pathIn(folder, to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  }
+
+  bool remove(Folder& folder, const std::string& name) override {
+    return DeleteFileW(pathIn(folder, name).c_str()) != 0;
   }
 
   // rundll32 is taken from the system folder by its full path. A search by name would look in

@@ -7,8 +7,11 @@ var SUPD = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 function txt(s) { return s == null ? '' : String(s); }
 
 // ---- HTML renderers ----
-// Every run of digits becomes one subscript, so a count of 10 stays one number.
-function fHTML(f) { return txt(f).replace(/[0-9]+/g, '<sub>$&</sub>'); }
+// Every run of digits becomes one subscript, so a count of 10 stays one number; the water count right
+// after a hydrate's dot is a coefficient and stays at full size (CuSO4·5H2O).
+function fHTML(f) {
+  return txt(f).replace(/(·?)([0-9]+)/g, function (all, dot, d) { return dot ? all : '<sub>' + d + '</sub>'; });
+}
 function chgHTML(q) {
   var m = Math.abs(q);
   return '<sup>' + (m === 1 ? '' : m) + (q > 0 ? '+' : '−') + '</sup>';
@@ -25,8 +28,11 @@ function esc(s) {
 
 // ---- Plain-text renderers ----
 // Unicode forms, for places that take no markup (select options, messages).
+// As in fHTML, the water count after a hydrate's dot stays at full size.
 function uSub(f) {
-  return String(f).replace(/[0-9]/g, function (d) { return SUBD.charAt(+d); });
+  return String(f).replace(/(·?)([0-9]+)/g, function (all, dot, d) {
+    return dot ? all : d.replace(/[0-9]/g, function (x) { return SUBD.charAt(+x); });
+  });
 }
 function uChg(q) {
   var m = Math.abs(q);

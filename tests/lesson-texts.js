@@ -1,7 +1,7 @@
 'use strict';
 // The exact texts the lesson's tools show, shared by the Node and the browser tests of the same tools.
 
-// Practice drill: the hints by their number in the cascade, and the fixed lists as a learner sees them.
+// Practice drill: the hints by their number in the cascade.
 const HINT = {
   1: 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).',
   2: 'Mercury(I) is the Hg₂²⁺ ion: keep the Hg₂ unit and do not reduce it.',
@@ -17,16 +17,6 @@ const HINT = {
 };
 const charges = (c, a) => `Check the charges: ${c} and ${a} must add up to zero.`;
 
-const COV = [['carbon dioxide', 'CO2'], ['dinitrogen pentoxide', 'N2O5'], ['sulfur trioxide', 'SO3'],
-  ['phosphorus pentachloride', 'PCl5'], ['carbon tetrachloride', 'CCl4'], ['dinitrogen tetroxide', 'N2O4'],
-  ['sulfur hexafluoride', 'SF6'], ['tetraphosphorus decoxide', 'P4O10'], ['nitrogen trifluoride', 'NF3'],
-  ['dichlorine heptoxide', 'Cl2O7'], ['carbon monoxide', 'CO'], ['silicon tetrachloride', 'SiCl4']];
-const ACI = [['sulfuric acid', 'H2SO4'], ['nitric acid', 'HNO3'], ['phosphoric acid', 'H3PO4'], ['hydrochloric acid', 'HCl'],
-  ['carbonic acid', 'H2CO3'], ['nitrous acid', 'HNO2'], ['sulfurous acid', 'H2SO3'], ['hypochlorous acid', 'HClO'],
-  ['perchloric acid', 'HClO4'], ['hydrosulfuric acid', 'H2S']];
-const HYDR = [['copper(II) sulfate pentahydrate', 'CuSO4·5H2O'], ['magnesium sulfate heptahydrate', 'MgSO4·7H2O'],
-  ['calcium chloride dihydrate', 'CaCl2·2H2O'], ['sodium carbonate decahydrate', 'Na2CO3·10H2O']];
-
 // Criss-cross builder: the steps whose text does not depend on the pair.
 const SUB1 = 'A subscript of 1 is not written.';
 const HG = 'Mercury(I) is the pair Hg₂²⁺; treat "Hg₂" as one unit and never split it.';
@@ -34,4 +24,4 @@ const PER = 'The peroxide ion O₂²⁻ is one unit: never split it or reduce th
 const SUPER = 'The superoxide ion O₂⁻ is one unit: never split it or reduce the O₂.';
 const cross = (qa, qc, x) => `Cross over the charge numbers (without signs): the anion's ${qa} becomes the cation's subscript and the cation's ${qc} becomes the anion's subscript → ${x}.`;
 
-module.exports = { HINT, charges, COV, ACI, HYDR, SUB1, HG, PER, SUPER, cross };
+module.exports = { HINT, charges, SUB1, HG, PER, SUPER, cross };

@@ -5,14 +5,17 @@ import * as notation from '../notation.js';
 import * as dom from './dom.js';
 import * as lists from './lists.js';
 import * as builder from './builder.js';
-import * as practice from './practice.js';
+import * as practice from './practice-core.js';
+import * as facts from '../compound-facts.js';
 
 var $ = dom.$, $$ = dom.$$;
 var ionicFormula = ENG.ionicFormula, unit = ENG.unit, fHTML = ENG.fHTML, EL = ENG.EL, gcd = ENG.gcd,
   bare = ENG.bare;
 var sgn = notation.sgn;
 var coreC = lists.coreC, coreA = lists.coreA;
-var build = builder.build, rnd = practice.rnd, COV = practice.COV;
+var build = builder.build, rnd = practice.rnd;
+// The covalent compounds the lesson teaches, the same entries and order as the drill's.
+var COV = facts.drillList('cov');
 
 var QZ = [], qi = 0, sc = 0;
 var quizBody = $('#quizBody');

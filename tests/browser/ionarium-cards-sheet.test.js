@@ -71,6 +71,23 @@ test('the page shows the generator\'s sheet for the chosen number, and a new num
   assert.deepStrictEqual(page.errors, []);
 });
 
+test('the item field shows the generator\'s limits; practice combinations only when ticked, each marked on sheet and key', async () => {
+  assert.strictEqual(await page.textContent('label[for="shCount"]'), `Items (${G.MIN} to ${G.MAX})`);
+  assert.deepStrictEqual(await page.$eval('#shCount', (e) => [e.min, e.max]), [String(G.MIN), String(G.MAX)]);
+  assert.deepStrictEqual(await page.$eval('#shNo', (e) => [e.min, e.max]), ['1', String(G.TOPNO)]);
+  await choose({ topics: ['tm'], dirn: 'fn', count: 40, no: 1 });
+  assert.strictEqual(await page.$$eval('.wsmaybe', (l) => l.length), 0);
+  await page.setChecked('#shMaybe', true);
+  const want = G.make({ no: 1, topics: ['tm'], dir: 'fn', count: 40, maybe: true }).items;
+  const marked = (sel) => page.$$eval(sel, (l) => l.map((e) => /\(practice combination: may not exist\)$/.test(e.textContent)));
+  const expect = want.map((it) => !!it.why);
+  assert.ok(expect.includes(true) && expect.includes(false));
+  assert.deepStrictEqual(await marked('.wsitems li .wsq'), expect);
+  assert.deepStrictEqual(await marked('.wskey li'), expect);
+  await page.setChecked('#shMaybe', false);
+  assert.deepStrictEqual(page.errors, []);
+});
+
 test('printed: the sheet on its pages, the key from a new page, the sheet number on both, no controls; "key only" prints the key', async () => {
   for (const format of ['A4', 'Letter']) {
     await choose({ topics: ALL, dirn: 'mix', count: 40, no: 31337 });

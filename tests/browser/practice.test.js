@@ -8,7 +8,7 @@ let b;
 before(async () => { b = await launch(); });
 after(async () => { await b.close(); });
 
-const { HINT, charges, COV, ACI, HYDR } = require('../lesson-texts');
+const { HINT, charges } = require('../lesson-texts');
 
 // Makes an item current through the hook: an ionic pair [cation f, q, anion f, q] or a fixed [name, f].
 function setItem(page, which) {
@@ -45,14 +45,15 @@ async function answer(page, which, typed) {
 const AL2SO43 = ['Al', 3, 'SO4', -2];
 const HG2CL2 = ['Hg2', 2, 'Cl', -1];
 const NACL = ['Na', 1, 'Cl', -1];
-const CUSO4 = HYDR[0];
+const CUSO4 = ['copper(II) sulfate pentahydrate', 'CuSO4·5H2O'];
+const HCLO = ['hypochlorous acid', 'HClO'], N2O4 = ['dinitrogen tetroxide', 'N2O4'];
 
 // [item, typed answer, 'ok' or the hint expected]. The whole cascade is checked in Node
 // (tests/engine/practice-hints.test.js); these take the real input, Enter and the feedback area.
 const CASES = [
   [AL2SO43, 'Al₂(SO₄)₃', 'ok'], [AL2SO43, ' Al 2 ( SO4 )\u00a03 ', 'ok'], [AL2SO43, 'al2(so4)3', 1],
   [AL2SO43, 'Al2SO43', 4], [AL2SO43, 'AlSO4', charges('Al3+', 'SO42−')], [HG2CL2, 'HgCl', 2],
-  [CUSO4, 'CuSO4 . 5 H2O', 'ok'], [CUSO4, 'CuSO4', 3], [ACI[7], 'HOCl', 'ok'], [COV[5], 'NO2', 10],
+  [CUSO4, 'CuSO4 . 5 H2O', 'ok'], [CUSO4, 'CuSO4', 3], [HCLO, 'HOCl', 'ok'], [N2O4, 'NO2', 10],
 ];
 
 test('answers through the real input and Enter: the verdict, the hint and the counted score', async () => {
@@ -84,7 +85,7 @@ test('feedback markup: bold verdict, the answer with subscripts, the score line'
   assert.strictEqual(r.html, '<p class="badt"><b>Not quite.</b> Check the charges: Al<sup>3+</sup> and SO<sub>4</sub><sup>2−</sup> ' +
     'must add up to zero. Answer: <b>Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub></b></p><p class="muted small">Score 0 / 1</p>');
   r = await answer(page, CUSO4, 'CuSO4.5H2O');
-  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O</p>' +
+  assert.strictEqual(r.html, '<p class="okt"><b>Correct:</b> CuSO<sub>4</sub>·5H<sub>2</sub>O</p>' +
     '<p class="muted small">Score 1 / 2</p>');
   await page.close();
 });

@@ -9,19 +9,24 @@ namespace {
 
 const std::string kLesson = "<!DOCTYPE html>\n<html lang=\"en\">lesson…</html>";
 const std::string kCompanion = "<!DOCTYPE html>\n<html lang=\"en\">Ionarium…</html>";
-const std::string kHome = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\Quentor\\OVT_Quentor.html";
-const std::string kHomeCompanion = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\ionarium\\index.html";
-const std::string kTempTree = "C:\\Temp\\Orvanta\\Quentor\\OVT_Quentor.html";
-const std::string kTempTreeCompanion = "C:\\Temp\\Orvanta\\ionarium\\index.html";
-const std::string kTemp = "C:\\Temp\\OVT_Quentor.html";
+const std::string kHomeDir = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\Quentor";
+const std::string kHomeCompanionDir = "C:\\Users\\ana\\AppData\\Local\\Orvanta\\ionarium";
+const std::string kTempTreeDir = "C:\\Temp\\Orvanta\\Quentor";
+const std::string kTempTreeCompanionDir = "C:\\Temp\\Orvanta\\ionarium";
+const std::string kTempDir = "C:\\Temp";
+const std::string kHome = kHomeDir + "\\OVT_Quentor.html";
+const std::string kHomeCompanion = kHomeCompanionDir + "\\index.html";
+const std::string kTempTree = kTempTreeDir + "\\OVT_Quentor.html";
+const std::string kTempTreeCompanion = kTempTreeCompanionDir + "\\index.html";
+const std::string kTemp = kTempDir + "\\OVT_Quentor.html";
 
 struct Row {
   const char* situation;  // the test's name: letters only
   bool dataDirSet;
-  std::set<std::string> unwritable, throwing;
-  std::vector<std::string> writes;           // attempted, in order
+  std::map<std::string, Fault> faults;       // by folder
+  std::vector<std::string> tried;            // the folders a file was to be created in, in order
   std::optional<std::string> opened;         // the path handed to the opener, if any
-  std::map<std::string, std::string> files;  // what is written afterwards
+  std::map<std::string, std::string> files;  // every file afterwards
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.situation; }
@@ -32,14 +37,13 @@ TEST_P(Placing, WritesTheseFilesAndOpensOnlyTheLessonItWrote) {
   const Row& row = GetParam();
   FakePlatform p;
   if (!row.dataDirSet) p.dataDir.reset();
-  p.unwritable = row.unwritable;
-  p.throwing = row.throwing;
+  p.faults = row.faults;
 
   const std::optional<std::string> target = placeAndOpen(p, {kLesson, kCompanion});
 
   EXPECT_EQ(target, row.opened);
-  EXPECT_EQ(p.writes, row.writes);
-  EXPECT_EQ(p.files, row.files);
+  EXPECT_EQ(p.created, row.tried);
+  EXPECT_EQ(p.files(), row.files);
   if (!row.opened) {
     EXPECT_TRUE(p.started.empty()) << "an opener was started on a page this run did not write";
     return;
@@ -52,18 +56,20 @@ TEST_P(Placing, WritesTheseFilesAndOpensOnlyTheLessonItWrote) {
 INSTANTIATE_TEST_SUITE_P(
     Launcher, Placing,
     ::testing::Values(
-        Row{"DataFolderSet", true, {}, {}, {kHome, kHomeCompanion}, kHome,
+        Row{"DataFolderSet", true, {}, {kHomeDir, kHomeCompanionDir}, kHome,
             {{kHome, kLesson}, {kHomeCompanion, kCompanion}}},
-        Row{"DataFolderUnsetSoTheTemporaryFolderIsTheBase", false, {}, {}, {kTempTree, kTempTreeCompanion}, kTempTree,
-            {{kTempTree, kLesson}, {kTempTreeCompanion, kCompanion}}},
-        Row{"LessonWriteFailsSoItGoesStraightIntoTheTemporaryFolderWithoutCompanion", true, {kHome}, {},
-            {kHome, kTemp}, kTemp, {{kTemp, kLesson}}},
-        Row{"BothLessonWritesFailSoNothingIsOpened", true, {kHome, kTemp}, {}, {kHome, kTemp}, std::nullopt, {}},
-        Row{"DataFolderUnsetAndItsWriteFails", false, {kTempTree}, {}, {kTempTree, kTemp}, kTemp, {{kTemp, kLesson}}},
-        Row{"CompanionWriteFailsAndTheLessonIsOpenedAllTheSame", true, {kHomeCompanion}, {},
-            {kHome, kHomeCompanion}, kHome, {{kHome, kLesson}}},
-        Row{"CompanionWriteThrowsAndTheLessonIsOpenedAllTheSame", true, {}, {kHomeCompanion},
-            {kHome, kHomeCompanion}, kHome, {{kHome, kLesson}}}),
+        Row{"DataFolderUnsetSoTheTemporaryFolderIsTheBase", false, {}, {kTempTreeDir, kTempTreeCompanionDir},
+            kTempTree, {{kTempTree, kLesson}, {kTempTreeCompanion, kCompanion}}},
+        Row{"LessonWriteFailsSoItGoesStraightIntoTheTemporaryFolderWithoutCompanion", true,
+            {{kHomeDir, Fault::kWrite}}, {kHomeDir, kTempDir}, kTemp, {{kTemp, kLesson}}},
+        Row{"BothLessonWritesFailSoNothingIsOpened", true, {{kHomeDir, Fault::kReplace}, {kTempDir, Fault::kCreateFile}},
+            {kHomeDir, kTempDir}, std::nullopt, {}},
+        Row{"DataFolderUnsetAndItsWriteFails", false, {{kTempTreeDir, Fault::kClose}}, {kTempTreeDir, kTempDir}, kTemp,
+            {{kTemp, kLesson}}},
+        Row{"CompanionWriteFailsAndTheLessonIsOpenedAllTheSame", true, {{kHomeCompanionDir, Fault::kReplace}},
+            {kHomeDir, kHomeCompanionDir}, kHome, {{kHome, kLesson}}},
+        Row{"CompanionWriteThrowsAndTheLessonIsOpenedAllTheSame", true, {{kHomeCompanionDir, Fault::kWriteThrows}},
+            {kHomeDir, kHomeCompanionDir}, kHome, {{kHome, kLesson}}}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.situation); });
 
 }  // namespace

@@ -8,6 +8,7 @@ export * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
 export * as cardFsrs from '../../page/ionarium/ui/cards-fsrs.js';
 export * as cardFile from '../../page/ionarium/ui/cards-file.js';
 export * as cardClass from '../../page/ionarium/ui/cards-class.js';
+export * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 export * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
 
 import { ELS, IONS, ENG } from './lib.js';
@@ -19,9 +20,12 @@ import * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
 import * as cardFsrs from '../../page/ionarium/ui/cards-fsrs.js';
 import * as cardFile from '../../page/ionarium/ui/cards-file.js';
 import * as cardClass from '../../page/ionarium/ui/cards-class.js';
+import * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
 
-// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardFsrs, cardFile, cardClass }
-export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardFsrs, cardFile, cardClass }; }
+// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds, cardFsrs, cardFile, cardClass }
+export function loadCards() {
+  return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds, cardFsrs, cardFile, cardClass };
+}
 // { ENG, sheetGen }
 export function loadSheet() { return { ENG, sheetGen }; }

@@ -2,9 +2,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert';
 import { loadCards } from './ionarium-cards-lib.js';
+import { seededRandom } from '../seeded-random.js';
 
 const M = loadCards();
-const { ENG, IONS, cardDeck: D, cardJudge: J, cardSched: S, cardStore: ST } = M;
+const { ENG, IONS, cardDeck: D, cardKinds: J, cardSched: S, cardStore: ST } = M;
 const card = (id) => { const c = D.byId(id); assert.ok(c, `no card ${id}`); return c; };
 const sup = (s) => s.replace(/<[^>]+>/g, '');
 // Values made in the page's context, as plain data of this one.
@@ -36,11 +37,18 @@ test('the deck: one card per ion for the two ion kinds, one per metal, every set
   assert.strictEqual(D.deck('mq', 'poly').length, 0);
 });
 
+// The plain way of typing each kind's answer, by kind.
+const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+const PLAIN = {
+  nf: (c) => c.ion.f + ' ' + sign(c.ion.q),
+  fn: (c) => ENG.bare(c.ion.n),
+  mq: (c) => c.metal.charges.map(sign).join(' '),
+};
+
 test('every card accepts its own answer written the plain way, and nothing for junk', () => {
-  const sign = (q) => Math.abs(q) + (q > 0 ? '+' : '-');
+  for (const k of D.KINDS) assert.ok(PLAIN[k.id], `no plain answer for the kind ${k.id}`);
   for (const c of D.ALL) {
-    const typed = c.kind === 'nf' ? c.ion.f + ' ' + sign(c.ion.q) : c.kind === 'fn' ? ENG.bare(c.ion.n)
-      : c.metal.charges.map(sign).join(' ');
+    const typed = PLAIN[c.kind](c);
     assert.deepStrictEqual(P(J.judge(c, typed)), { ok: true }, `${c.id}: ${typed}`);
     for (const junk of ['x', '<b>', '(((', ')', '^', '−−', 'undefined', '\u0000', 'ion']) {
       const r = J.judge(c, junk);
@@ -130,6 +138,56 @@ test('the answer shown: the ion with its charge, the name with its traditional f
 const DAY = 86400000;
 const noon = (d, h = 12) => new Date(2026, 2, d, h).getTime();
 function at(t) { S.setNow(() => t); }
+
+test('kinds and sets are records the deck and the page iterate; an unknown id throws, also when judging', () => {
+  for (const k of D.KINDS) {
+    assert.ok(k.id && k.label && k.place && ['cards', 'ask', 'judge', 'answer'].every((f) => typeof k[f] === 'function'), k.id);
+    assert.ok(D.ALL.some((c) => c.kind === k.id), `${k.id}: no cards`);
+  }
+  for (const s of D.SETS) assert.ok(s.id && s.label && typeof s.holds === 'function', s.id);
+  assert.throws(() => D.deck('zz', 'all'), /unknown card kind: zz/);
+  assert.throws(() => D.deck('nf', 'gases'), /unknown card set: gases/);
+  assert.throws(() => J.judge({ kind: 'zz', ion: IONS[0] }, 'x'), /unknown card kind: zz/);
+  assert.throws(() => J.answer({ kind: 'zz', ion: IONS[0] }), /unknown card kind: zz/);
+  // Nothing catches a judge's fault any more, so no typed text may make one throw.
+  const random = seededRandom(3), CH = 'aAbcFeOSsH()[]{}0123456789²⁻⁺₄+-−–^ ivx,;/&.·\u0085\u0000';
+  for (const c of D.ALL) {
+    for (let n = 0; n < 15; n++) {
+      let t = '';
+      for (let i = Math.floor(random() * 12); i > 0; i--) t += CH[Math.floor(random() * CH.length)];
+      const r = J.judge(c, t);
+      assert.ok(r === null || typeof r.ok === 'boolean', `${c.id}: ${JSON.stringify(t)}`);
+    }
+  }
+});
+
+// Ten learners' sessions of "All ions": every group of the ion table comes within the first 20 cards
+// shown, whatever the answers; the same source gives the same order, another source another one.
+test('every set is shuffled per session, and the first 20 cards of All ions reach every group of the table', () => {
+  for (const k of D.KINDS) {
+    const want = new Set(D.deck(k.id, 'all').map((c) => c.group));
+    const orders = new Set();
+    for (let round = 1; round <= 10; round++) {
+      const d = D.deck(k.id, 'all', seededRandom(round)), rev = [], groups = new Set(), answer = seededRandom(100 + round);
+      assert.deepStrictEqual(new Set(d.map((c) => c.id)), new Set(D.deck(k.id, 'all').map((c) => c.id)), 'the same cards');
+      assert.deepStrictEqual(d.map((c) => c.id), D.deck(k.id, 'all', seededRandom(round)).map((c) => c.id));
+      orders.add(d.map((c) => c.id).join());
+      let last = null;
+      for (let n = 0; n < 20; n++) {
+        const c = S.next(d, S.build(rev, 0.9, noon(2) + n), last, 20).card;
+        groups.add(c.group);
+        rev.push([c.id, noon(2) + n, 'x', answer() < 0.7 ? 1 : 0]);
+        last = c.id;
+      }
+      assert.deepStrictEqual(groups, want, `${k.id}, round ${round}`);
+    }
+    assert.strictEqual(orders.size, 10, `${k.id}: ten sessions, ten orders`);
+    for (const s of D.SETS) {
+      const a = D.deck(k.id, s.id, seededRandom(1)).map((c) => c.id), b = D.deck(k.id, s.id, seededRandom(2)).map((c) => c.id);
+      if (a.length > 3) assert.notDeepStrictEqual(a, b, `${k.id} ${s.id} is shuffled`);
+    }
+  }
+});
 
 // Review order within one sitting: the cards shown for a sequence of answers (1 right, 0 wrong), deck
 // a..e in order, every answer a minute after the last.

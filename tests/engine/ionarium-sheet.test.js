@@ -3,6 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert';
 import { loadSheet } from './ionarium-cards-lib.js';
 import { seededRandom } from '../seeded-random.js';
+import * as facts from '../../page/compound-facts.js';
 
 const { ENG, sheetGen: G } = loadSheet();
 const TOPICS = G.TOPICS.map((t) => t.id);
@@ -90,11 +91,20 @@ test('every answer of every topic is the engine\'s, both ways', () => {
       if (t === 'hyd') assert.strictEqual(a.type, 'hydrate');
     }
   }
-  // Every anion that has an acid gives an acid item.
-  assert.strictEqual(G.pool('acid').length, ENG.ANS.filter((x) => ENG.acidOf(x)).length);
+  // Every anion that has an acid gives an acid item, the acids that do not exist as written aside.
+  assert.strictEqual(G.pool('acid', true).length, ENG.ANS.filter((x) => ENG.acidOf(x)).length);
 });
 
 test('the listed molecules and hydrates all name and convert back; none is left out', () => {
-  assert.strictEqual(G.pool('cov').length, G.COVF.length);
-  assert.strictEqual(G.pool('hyd').length, G.HYDF.length);
+  for (const kind of ['cov', 'hyd']) {
+    assert.deepStrictEqual(P(G.pool(kind, true)).map((i) => i.f), facts.sheetList(kind), kind);
+  }
+});
+
+test('topics and directions are records; an unknown id throws and is never passed over', () => {
+  for (const t of G.TOPICS) assert.ok(t.id && t.label && typeof t.pool === 'function', t.id);
+  for (const d of G.DIRS) assert.ok(d.id && d.label && d.task, d.id);
+  assert.throws(() => G.make({ no: 1, topics: ['fixed', 'nope'], dir: 'nf', count: 10 }), /unknown worksheet topic: nope/);
+  assert.throws(() => G.make({ no: 1, topics: ['fixed'], dir: 'up', count: 10 }), /unknown worksheet direction: up/);
+  assert.throws(() => G.pool('nope'), /unknown worksheet topic/);
 });

@@ -10,13 +10,14 @@ const { ENG } = loadEngine();
 const { chgHTML, norm } = ui;
 const plain = (o) => JSON.parse(JSON.stringify(o));
 
-test('fHTML makes each run of digits one subscript and copies everything else', () => {
+test('fHTML makes each run of digits one subscript, the water count after a hydrate\'s dot aside, and copies everything else', () => {
   const cases = [
     ['Al2(SO4)3', 'Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>'],
     ['K4[Fe(CN)6]', 'K<sub>4</sub>[Fe(CN)<sub>6</sub>]'],
     ['(Hg2)3(PO4)2', '(Hg<sub>2</sub>)<sub>3</sub>(PO<sub>4</sub>)<sub>2</sub>'],
-    ['CuSO4·5H2O', 'CuSO<sub>4</sub>·<sub>5</sub>H<sub>2</sub>O'],
-    ['Na2CO3·10H2O', 'Na<sub>2</sub>CO<sub>3</sub>·<sub>10</sub>H<sub>2</sub>O'],
+    ['CuSO4·5H2O', 'CuSO<sub>4</sub>·5H<sub>2</sub>O'],
+    ['Na2CO3·10H2O', 'Na<sub>2</sub>CO<sub>3</sub>·10H<sub>2</sub>O'], ['CaSO4·H2O', 'CaSO<sub>4</sub>·H<sub>2</sub>O'],
+    ['Ba(OH)2·8H2O', 'Ba(OH)<sub>2</sub>·8H<sub>2</sub>O'],
     ['CH3COOH', 'CH<sub>3</sub>COOH'],
     ['NaCl', 'NaCl'],
     ['', ''],
@@ -47,7 +48,7 @@ test('ionHTML writes the formula with its charge and never brackets the ion', ()
 
 test('uSub turns each digit into its subscript and leaves brackets and the dot alone', () => {
   const cases = [['Al2(SO4)3', 'Al₂(SO₄)₃'], ['10', '₁₀'], ['K4[Fe(CN)6]', 'K₄[Fe(CN)₆]'],
-    ['CuSO4·5H2O', 'CuSO₄·₅H₂O'], ['0123456789', '₀₁₂₃₄₅₆₇₈₉'], ['NaCl', 'NaCl']];
+    ['CuSO4·5H2O', 'CuSO₄·5H₂O'], ['Na2CO3·10H2O', 'Na₂CO₃·10H₂O'], ['0123456789', '₀₁₂₃₄₅₆₇₈₉'], ['NaCl', 'NaCl']];
   for (const [f, u] of cases) assert.strictEqual(ui.uSub(f), u, f);
   assert.strictEqual(ui.SUBD, '₀₁₂₃₄₅₆₇₈₉');
   assert.strictEqual(ui.SUPD, '⁰¹²³⁴⁵⁶⁷⁸⁹');

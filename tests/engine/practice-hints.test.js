@@ -1,12 +1,20 @@
-// The practice drill's judging and hint cascade in Node: the real check runs on a stand-in document.
+// The practice drill's judging and hint cascade in Node, from its module without a document.
 import test from 'node:test';
 import assert from 'node:assert';
-import { ENG, lists, practice, doc } from './tools.js';
+import { ENG, lists, practiceCore as practice } from './tools.js';
 import { seededRandom } from '../seeded-random.js';
+import { HINT, charges } from '../lesson-texts.js';
 
-const pIn = doc.el('#pIn'), pFb = doc.el('#pFb');
-
-import { HINT, charges, COV, ACI, HYDR } from '../lesson-texts.js';
+// The lesson's three fixed lists, entries and order as the learner meets them: [name, formula].
+const COV = [['carbon dioxide', 'CO2'], ['dinitrogen pentoxide', 'N2O5'], ['sulfur trioxide', 'SO3'],
+  ['phosphorus pentachloride', 'PCl5'], ['carbon tetrachloride', 'CCl4'], ['dinitrogen tetroxide', 'N2O4'],
+  ['sulfur hexafluoride', 'SF6'], ['tetraphosphorus decoxide', 'P4O10'], ['nitrogen trifluoride', 'NF3'],
+  ['dichlorine heptoxide', 'Cl2O7'], ['carbon monoxide', 'CO'], ['silicon tetrachloride', 'SiCl4']];
+const ACI = [['sulfuric acid', 'H2SO4'], ['nitric acid', 'HNO3'], ['phosphoric acid', 'H3PO4'], ['hydrochloric acid', 'HCl'],
+  ['carbonic acid', 'H2CO3'], ['nitrous acid', 'HNO2'], ['sulfurous acid', 'H2SO3'], ['hypochlorous acid', 'HClO'],
+  ['perchloric acid', 'HClO4'], ['hydrosulfuric acid', 'H2S']];
+const HYDR = [['copper(II) sulfate pentahydrate', 'CuSO4·5H2O'], ['magnesium sulfate heptahydrate', 'MgSO4·7H2O'],
+  ['calcium chloride dihydrate', 'CaCl2·2H2O'], ['sodium carbonate decahydrate', 'Na2CO3·10H2O']];
 
 // An item as the drill makes it: an ionic pair [cation f, q, anion f, q] or a fixed [name, f].
 function itemOf(which) {
@@ -18,12 +26,10 @@ function itemOf(which) {
   return { name: which[0], f: which[1] };
 }
 
-// Checks a typed answer against an item, as the Check button does; the feedback as text.
+// Judges a typed answer against an item, as the Check button does; the feedback as text.
 function answer(which, typed) {
-  practice.setCur(itemOf(which));
-  pIn.value = typed;
-  practice.checkP();
-  return pFb.innerHTML.replace(/<[^>]+>/g, '');
+  const v = practice.verdict(typed, itemOf(which));
+  return v === null ? '' : v.html.replace(/<[^>]+>/g, '');
 }
 
 const AL2SO43 = ['Al', 3, 'SO4', -2];
@@ -80,7 +86,7 @@ test('every fixed-list compound is accepted when typed with ordinary digits and 
   for (const e of COV.concat(ACI, HYDR)) assert.ok(answer(e, e[1].replace('·', '.')).startsWith('Correct: '), e[0]);
 });
 
-test('the fixed lists are the practice drill\'s own', () => {
+test('the fixed lists, read from the compounds table, are the lesson\'s', () => {
   const rows = (list) => Array.from(list, (e) => [e.n, e.f]);
   assert.deepStrictEqual(rows(practice.COV), COV);
   assert.deepStrictEqual(rows(practice.ACI), ACI);

@@ -1,7 +1,7 @@
 // The quiz's question generators in Node, with the random source passed in: sampled and forced.
 import test from 'node:test';
 import assert from 'node:assert';
-import { ENG, lists, quiz, builder, practice } from './tools.js';
+import { ENG, lists, quiz, builder, facts } from './tools.js';
 import { seededRandom } from '../seeded-random.js';
 
 const { QG } = quiz;
@@ -139,11 +139,12 @@ const COVQ = [
   ['silicon tetrachloride', 'SiCl4', ['Si4Cl', 'SiCl5', 'Si2Cl4']],
 ];
 
-// The random number that picks a compound of the practice drill's covalent list.
+// The random number that picks a compound of the lesson's covalent list (the compounds table's drill rows).
 const covAt = (name) => {
-  const k = practice.COV.findIndex((e) => e.n === name);
+  const COV = facts.drillList('cov');
+  const k = COV.findIndex((e) => e.n === name);
   assert.ok(k >= 0, name);
-  return (k + 0.5) / practice.COV.length;
+  return (k + 0.5) / COV.length;
 };
 
 test('covalent questions: the misread prefixes and the reduced formula as wrong options', () => {

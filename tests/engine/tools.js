@@ -5,4 +5,6 @@ export * as notation from '../../page/notation.js';
 export * as lists from '../../page/ui/lists.js';
 export * as builder from '../../page/ui/builder.js';
 export * as practice from '../../page/ui/practice.js';
+export * as practiceCore from '../../page/ui/practice-core.js';
+export * as facts from '../../page/compound-facts.js';
 export * as quiz from '../../page/ui/quiz.js';

@@ -1,71 +1,63 @@
-// Flashcards: every card of the ion table, by kind and set, with the answers taken from the data and the engine.
-import { IONS, ENG } from '../../ui/globals.js';
+// Flashcards: every card of the ion table, by kind and set, and the order a learner meets them in.
+import * as kinds from './cards-kinds.js';
 
-var KINDS = [
-  { id: 'nf', label: 'Name → formula with charge' },
-  { id: 'fn', label: 'Formula → name' },
-  { id: 'mq', label: 'Metal → its charge(s)' }
-];
+var KINDS = kinds.KINDS, metalOf = kinds.metalOf;
+// The sets a learner can choose; holds(card) says whether a card belongs to the set.
 var SETS = [
-  { id: 'mono', label: 'Monatomic ions' },
-  { id: 'poly', label: 'Polyatomic ions' },
-  { id: 'tm', label: 'Variable-charge metals' },
-  { id: 'all', label: 'All ions' }
+  { id: 'mono', label: 'Monatomic ions', holds: function (c) { return c.set === 'mono'; } },
+  { id: 'poly', label: 'Polyatomic ions', holds: function (c) { return c.set === 'poly'; } },
+  { id: 'tm', label: 'Variable-charge metals', holds: function (c) { return c.set === 'tm'; } },
+  { id: 'all', label: 'All ions', holds: function () { return true; } }
 ];
 
-// A metal's atom and how many of it one ion holds: Fe -> Fe, 1; Hg2 -> Hg, 2. Null for anything else.
-function metalOf(ion) {
-  var m = /^([A-Z][a-z]?)([0-9]*)$/.exec(ion.f);
-  if (!m || ion.t !== 'cation' || ion.k === 'poly') return null;
-  var el = ENG.EL[m[1]];
-  if (!el || el.m !== 'Metal') return null;
-  return { s: m[1], per: m[2] === '' ? 1 : parseInt(m[2], 10) };
-}
-
-function ionCard(kind, ion) {
-  return { id: kind + ':' + ion.f + ':' + ion.q, kind: kind, set: ion.k, core: !!ion.core, ion: ion };
-}
-
-// Every card of the three kinds: one per ion of the table for the first two, one per metal for the third.
-function build() {
-  var cards = [], metals = {}, order = [];
-  ['nf', 'fn'].forEach(function (k) {
-    IONS.forEach(function (ion) { cards.push(ionCard(k, ion)); });
-  });
-  IONS.forEach(function (ion) {
-    var m = metalOf(ion);
-    if (!m) return;
-    if (!metals[m.s]) {
-      metals[m.s] = { s: m.s, name: ENG.EL[m.s].n.toLowerCase(), ions: [], charges: [], set: 'mono', core: false };
-      order.push(m.s);
-    }
-    var x = metals[m.s];
-    x.ions.push(ion);
-    // The charge of one metal atom: +1 for each mercury in Hg2 2+, as its Roman numeral says.
-    x.charges.push(ion.q / m.per);
-    if (ion.k === 'tm') x.set = 'tm';
-    if (ion.core) x.core = true;
-  });
-  order.forEach(function (s) {
-    var x = metals[s];
-    x.charges.sort(function (a, b) { return a - b; });
-    cards.push({ id: 'mq:' + s, kind: 'mq', set: x.set, core: x.core, metal: x });
-  });
-  return cards;
-}
-
-var ALL = build();
+var ALL = [];
+KINDS.forEach(function (k) { ALL = ALL.concat(k.cards(k.id)); });
 var BYID = {};
 ALL.forEach(function (c) { BYID[c.id] = c; });
 
-function inSet(card, set) { return set === 'all' || card.set === set; }
+// The record of a set; an unknown id throws.
+function setOf(id) {
+  for (var i = 0; i < SETS.length; i++) if (SETS[i].id === id) return SETS[i];
+  throw new Error('unknown card set: ' + id);
+}
+
+function inSet(card, set) { return setOf(set).holds(card); }
+
+// Fisher–Yates on a copy; random gives numbers in [0, 1).
+function shuffled(list, random) {
+  var a = list.slice();
+  for (var i = a.length - 1; i > 0; i--) {
+    var j = Math.floor(random() * (i + 1)), x = a[i];
+    a[i] = a[j];
+    a[j] = x;
+  }
+  return a;
+}
 
 // The cards of one kind and set in the order new ones are met: the ions every student must know first.
-function deck(kind, set) {
-  var mine = ALL.filter(function (c) { return c.kind === kind && inSet(c, set); });
-  return mine.filter(function (c) { return c.core; }).concat(mine.filter(function (c) { return !c.core; }));
+// With random (numbers in [0, 1), one source per learner and session) the order is shuffled: the groups
+// of the ion table take turns in a shuffled order, each group's own cards shuffled, its core cards first,
+// so the first cards of a large set reach every group.
+function deck(kind, set, random) {
+  var k = kinds.kindOf(kind), s = setOf(set);
+  var mine = ALL.filter(function (c) { return c.kind === k.id && s.holds(c); });
+  var core = function (c) { return c.core; }, rest = function (c) { return !c.core; };
+  if (!random) return mine.filter(core).concat(mine.filter(rest));
+  var groups = [], by = {};
+  mine.forEach(function (c) {
+    if (!by[c.group]) { by[c.group] = []; groups.push(c.group); }
+    by[c.group].push(c);
+  });
+  var queues = shuffled(groups, random).map(function (g) {
+    return shuffled(by[g].filter(core), random).concat(shuffled(by[g].filter(rest), random));
+  });
+  var out = [];
+  for (var n = 0; out.length < mine.length; n++) {
+    queues.forEach(function (q) { if (n < q.length) out.push(q[n]); });
+  }
+  return out;
 }
 
 function byId(id) { return Object.prototype.hasOwnProperty.call(BYID, id) ? BYID[id] : null; }
 
-export { KINDS, SETS, ALL, deck, byId, inSet, metalOf };
+export { KINDS, SETS, ALL, deck, byId, inSet, setOf, metalOf };

@@ -1,4 +1,6 @@
 // Flashcards: reads a typed answer forgivingly, judges it and picks one short hint for a wrong one.
+// Each judge takes the card's ion or metal and the typed text; null for an empty answer, else { ok, hint }
+// with the hint in HTML. The card kinds (cards-kinds.js) say which judge a card takes.
 import { IONS, ENG } from '../../ui/globals.js';
 import * as notation from '../../notation.js';
 
@@ -212,27 +214,17 @@ function judgeCharges(metal, typed) {
   return { ok: false, hint: 'The Roman numerals in the names of its ions give the charges.' };
 }
 
-// The right answer, as HTML.
-function answer(card) {
-  if (card.kind === 'nf') return ionHTML(card.ion);
-  if (card.kind === 'fn') {
-    var alt = namesOf(card.ion).slice(1);
-    return esc(card.ion.n) + (alt.length ? ' (or ' + esc(alt[0]) + ' ion)' : '');
-  }
-  var x = card.metal;
+// The right answers, as HTML: the ion with its charge; its name with the traditional one; the charges
+// of a metal with its ions.
+function answerFormula(ion) { return ionHTML(ion); }
+function answerName(ion) {
+  var alt = namesOf(ion).slice(1);
+  return esc(ion.n) + (alt.length ? ' (or ' + esc(alt[0]) + ' ion)' : '');
+}
+function answerCharges(x) {
   return x.charges.map(function (q) { return plainChg(q); }).join(' and ') + ' (' +
     x.ions.map(function (i) { return ionHTML(i) + ' ' + esc(bare(i.n)); }).join(', ') + ')';
 }
 
-// Judges one typed answer. Null for an empty answer; else { ok, hint } with the hint in HTML.
-function judge(card, typed) {
-  try {
-    if (card.kind === 'nf') return judgeFormula(card.ion, typed);
-    if (card.kind === 'fn') return judgeName(card.ion, typed);
-    return judgeCharges(card.metal, typed);
-  } catch (e) {
-    return { ok: false, hint: '' };
-  }
-}
-
-export { judge, answer, readIon, readCharges, normName, namesOf };
+export { judgeFormula, judgeName, judgeCharges, answerFormula, answerName, answerCharges, readIon, readCharges,
+  normName, namesOf };

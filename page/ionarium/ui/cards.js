@@ -1,13 +1,12 @@
 // Flashcards: one card at a time from the chosen kind and set, judged as typed, scheduled by days;
 // progress kept in the browser and in a progress file the learner owns.
-import { ENG } from '../../ui/globals.js';
 import * as notation from '../../notation.js';
 import * as dom from '../../ui/dom.js';
 import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
 import * as cardFile from './cards-file.js';
-import * as cardJudge from './cards-judge.js';
+import * as cardKinds from './cards-kinds.js';
 import * as cardClass from './cards-class.js';
 import * as fsrs from './cards-fsrs.js';
 
@@ -15,11 +14,18 @@ var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): what you learn here survives only in a progress file. Save it before you close the page.';
 var DROPPED = 'Saved progress could not be read and was set aside: the unreadable text is kept whole in this browser under “{key}”, and the cards kept what could be read.';
 var LOST = 'Saved progress could not be read and there is no room in this browser to set it aside: it is left as it was, and nothing new is saved here. Download it, and save your progress to a file before you close the page.';
-var PLACE = { nf: 'e.g. SO4 2-', fn: 'e.g. sulfate', mq: 'e.g. 2+ 3+' };
 
 var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
 var fcNote = $('#fcNote'), fcSum = $('#fcSum'), fcDue = $('#fcDue'), fcMsg = $('#fcLoadMsg');
 var st = null, sc = null, deck = [], cur = null, why = null, answered = false, warned = false;
+// Each kind and set in its own order for this learner and session, kept while the page is open.
+var orders = {};
+
+function deckOf(kind, set) {
+  var key = kind + ' ' + set;
+  if (!orders[key]) orders[key] = cardDeck.deck(kind, set, Math.random);
+  return orders[key];
+}
 
 function storage() { return window.localStorage; }
 function valid(id) { return !!cardDeck.byId(id); }
@@ -49,12 +55,6 @@ function saveFile() {
   rebuild();
   var t = cardSched.now();
   download(cardFile.fileName(t), cardFile.make(st.p, t));
-}
-
-function question(c) {
-  if (c.kind === 'nf') return 'Write the formula, with its charge, of the <b>' + esc(c.ion.n) + '</b>.';
-  if (c.kind === 'fn') return 'Name the ion <b>' + ENG.ionHTML(c.ion) + '</b>.';
-  return 'Which charge or charges does <b>' + esc(c.metal.name) + '</b> (' + esc(c.metal.s) + ') take in its ions?';
 }
 
 function days(n) { return n === 1 ? '1 day' : n + ' days'; }
@@ -93,14 +93,14 @@ function show() {
     return;
   }
   fcIn.disabled = false;
-  fcIn.placeholder = PLACE[cur.kind];
-  fcQ.innerHTML = question(cur);
+  fcIn.placeholder = cardKinds.kindOf(cur.kind).place;
+  fcQ.innerHTML = cardKinds.ask(cur);
 }
 
 function choose() {
   st.kind = kindSel.value;
   st.set = setSel.value;
-  deck = cardDeck.deck(st.kind, st.set);
+  deck = deckOf(st.kind, st.set);
   cur = null;
   save();
   show();
@@ -109,7 +109,7 @@ function choose() {
 // Judges the typed answer; the first check of a card counts, checking again only shows the verdict.
 function check() {
   if (!cur) return;
-  var r = cardJudge.judge(cur, fcIn.value);
+  var r = cardKinds.judge(cur, fcIn.value);
   if (!r) return;
   if (!answered) {
     st.p.rev.push([cur.id, cardSched.now(), String(fcIn.value).slice(0, cardStore.TYPED_MAX), r.ok ? 1 : 0]);
@@ -118,7 +118,7 @@ function check() {
     save();
     summary();
   }
-  var ans = cardJudge.answer(cur);
+  var ans = cardKinds.answer(cur);
   var html = r.ok
     ? '<p class="okt"><b>Right:</b> ' + ans + '</p>'
     : '<p class="badt"><b>Not quite.</b> ' + (r.hint ? r.hint + ' ' : '') + 'Answer: <b>' + ans + '</b></p>';
@@ -222,7 +222,7 @@ function start() {
       if (text !== null) download(st.aside + '.txt', text);
     });
   }
-  deck = cardDeck.deck(st.kind, st.set);
+  deck = deckOf(st.kind, st.set);
   kindSel.addEventListener('change', choose);
   setSel.addEventListener('change', choose);
   fcIn.addEventListener('keydown', onKey);

@@ -149,4 +149,4 @@ function matches(row, p) {
   return p.name.length > 1 && row.nkeys.some(function (k) { return k.indexOf(p.name) >= 0; });
 }
 
-export { build, parse, matches, groupOf, elementOf };
+export { build, parse, matches, groupOf, elementOf, sectionOf };

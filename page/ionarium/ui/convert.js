@@ -10,7 +10,7 @@ var $ = dom.$, esc = notation.esc;
 var EXAMPLES = {
   Formulas: ['Fe2(SO4)3', 'CuSO4·5H2O', 'N2O5', 'H2SO4', 'Hg2Cl2', 'NH4NO3', 'K3[Fe(CN)6]', 'HCl'],
   Names: ['iron(III) sulfate', 'copper(II) sulfate pentahydrate', 'dinitrogen pentoxide', 'sulfuric acid',
-    'ferric chloride', 'sodium bicarbonate', 'ammonium phosphate', 'mercury(I) chloride']
+    'ferric chloride', 'sodium bicarbonate', 'ammonium sulfate', 'mercury(I) chloride']
 };
 
 // The fragment that opens the converter on this text.

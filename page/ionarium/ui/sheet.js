@@ -5,12 +5,10 @@ import * as dom from '../../ui/dom.js';
 import * as sheetGen from './sheet-gen.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc;
-var DO = {
-  nf: 'Write the formula of each compound.',
-  fn: 'Write the name of each compound.',
-  mix: 'Write the formula of each named compound and the name of each formula.'
-};
+// Said on the sheet and on the key after every item that may not exist as written.
+var MAYBE = 'practice combination: may not exist';
 var shOut = $('#shOut'), shMsg = $('#shMsg'), shNo = $('#shNo'), shCount = $('#shCount'), shDir = $('#shDir');
+var shMaybe = $('#shMaybe');
 var last = null;
 
 function say(msg) {
@@ -32,36 +30,33 @@ function choices() {
   if (!topics.length) return { err: 'Choose at least one topic.' };
   if (count === null) return { err: 'The number of items is a whole number from ' + sheetGen.MIN + ' to ' + sheetGen.MAX + '.' };
   if (no === null) return { err: 'The sheet number is a whole number from 1 to ' + sheetGen.TOPNO + '.' };
-  return { topics: topics, dir: shDir.value, count: count, no: no };
-}
-
-function label(list, id) {
-  for (var i = 0; i < list.length; i++) if (list[i].id === id) return list[i].label;
-  return id;
+  return { topics: topics, dir: shDir.value, count: count, no: no, maybe: shMaybe.checked };
 }
 
 function head(title, s) {
   return '<div class="wshead"><h2>' + title + '</h2><p class="wsno">Sheet no. ' + s.no + '</p></div>' +
-    '<p class="wsmeta">' + esc(s.topics.map(function (t) { return label(sheetGen.TOPICS, t); }).join(' · ')) +
-    ' — ' + esc(label(sheetGen.DIRS, s.dir)) + ' — ' + s.items.length + ' items</p>';
+    '<p class="wsmeta">' + esc(s.topics.map(function (t) { return sheetGen.topic(t).label; }).join(' · ')) +
+    ' — ' + esc(sheetGen.dirOf(s.dir).label) + ' — ' + s.items.length + ' items</p>';
 }
 
 function question(it, mixed) {
   var ask = it.dir === 'nf' ? esc(it.name) : ENG.fHTML(it.f);
   if (mixed) ask = '<span class="wsask">' + (it.dir === 'nf' ? 'Formula of' : 'Name of') + '</span> ' + ask;
-  return '<li><span class="wsq">' + ask + '</span><span class="wsa"></span></li>';
+  return '<li><span class="wsq">' + ask + maybe(it) + '</span><span class="wsa"></span></li>';
 }
 
+function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + MAYBE + ')</span>' : ''; }
+
 function key(it) {
-  if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + '</li>';
-  return '<li>' + esc(it.name) + (it.alt ? ' <span class="muted">(or ' + esc(it.alt) + ')</span>' : '') + '</li>';
+  if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + maybe(it) + '</li>';
+  return '<li>' + esc(it.name) + (it.alt ? ' <span class="muted">(or ' + esc(it.alt) + ')</span>' : '') + maybe(it) + '</li>';
 }
 
 function render(s) {
   var mixed = s.dir === 'mix';
   return '<article class="wsheet">' + head('Chemical formulas and names', s) +
     '<p class="wsfill"><span>Name</span><span>Class</span><span>Date</span></p>' +
-    '<p class="wsdo">' + DO[s.dir] + '</p>' +
+    '<p class="wsdo">' + sheetGen.dirOf(s.dir).task + '</p>' +
     '<ol class="wsitems' + (s.dir === 'fn' || mixed ? ' wide' : '') + '">' +
     s.items.map(function (it) { return question(it, mixed); }).join('') + '</ol></article>' +
     '<article class="wkey">' + head('Answer key', s) +
@@ -86,12 +81,23 @@ function fresh() {
   refresh();
 }
 
+// The limits the fields show and enforce are the generator's.
+function limits() {
+  $('label[for="shCount"]').textContent = 'Items (' + sheetGen.MIN + ' to ' + sheetGen.MAX + ')';
+  shCount.setAttribute('min', String(sheetGen.MIN));
+  shCount.setAttribute('max', String(sheetGen.MAX));
+  shNo.setAttribute('min', '1');
+  shNo.setAttribute('max', String(sheetGen.TOPNO));
+}
+
 function start() {
+  limits();
   $('#shTopics').insertAdjacentHTML('beforeend', sheetGen.TOPICS.map(function (t, i) {
     return '<label><input type="checkbox" value="' + t.id + '"' + (i < 3 ? ' checked' : '') + '> ' + esc(t.label) + '</label>';
   }).join(''));
   shDir.innerHTML = sheetGen.DIRS.map(function (d) { return '<option value="' + d.id + '">' + esc(d.label) + '</option>'; }).join('');
   $$('#shTopics input').forEach(function (b) { b.addEventListener('change', refresh); });
+  shMaybe.addEventListener('change', refresh);
   [shDir, shCount, shNo].forEach(function (e) { e.addEventListener('input', refresh); e.addEventListener('change', refresh); });
   $('#shNew').addEventListener('click', fresh);
   $('#shPrint').addEventListener('click', function () { window.print(); });

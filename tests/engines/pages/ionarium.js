@@ -249,7 +249,7 @@ const SHEET = [
   // The same number with the same choices gives, in every engine, the sheet the generator gives in Node.
   sheetStep('sheet no. 4821, mixed, four topics: the items and key the generator gives in Node',
     SHEET_A, ['fixed', 'tm', 'poly']),
-  sheetStep('sheet no. 305, formula to name, five topics (two answers with another name): the items and key the generator gives in Node',
+  sheetStep('sheet no. 305, formula to name, five topics (an answer with another name): the items and key the generator gives in Node',
     SHEET_B, SHEET_A.topics),
 ];
 

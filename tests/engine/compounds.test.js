@@ -1,0 +1,136 @@
+// The compounds table: its records, which ion pairs exist as written, and that worksheets and the
+// page's examples offer only compounds that do.
+import { test } from 'node:test';
+import assert from 'node:assert';
+import { ENG, IONS, doc } from './lib.js';
+import { COMPOUNDS, PAIR_IONS, PAIR_ENTRIES, PAIR_RULES } from '../../page/compounds.js';
+import * as facts from '../../page/compound-facts.js';
+import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+import '../../page/ionarium/ui/convert.js';
+import '../../page/ionarium/ui/rules.js';
+
+const ion = (key) => {
+  const [f, c] = key.split(' '), q = parseInt(c, 10) * (c.endsWith('-') ? -1 : 1);
+  const found = ENG.CATS.concat(ENG.ANS, IONS).find((i) => i.f === f && i.q === q);
+  assert.ok(found, `no ion ${key}`);
+  return found;
+};
+const by = (c, a) => { const r = facts.pairFact(ion(c), ion(a)); return r ? r.by : null; };
+
+test('the records: known ions only, each rule one way round, every reason written', () => {
+  for (const k of PAIR_IONS) ion(k);
+  for (const e of PAIR_ENTRIES) {
+    assert.ok(PAIR_IONS.includes(e.c) && PAIR_IONS.includes(e.a), `${e.c} ${e.a}`);
+    assert.ok(e.why.length > 20, `${e.c} ${e.a}`);
+  }
+  const ids = new Set();
+  for (const r of PAIR_RULES) {
+    assert.ok(!ids.has(r.id), r.id);
+    ids.add(r.id);
+    assert.ok(!r.cats !== !r.onlyCats && !r.ans !== !r.onlyAns, `${r.id}: cats or onlyCats, ans or onlyAns`);
+    for (const k of [].concat(r.cats || r.onlyCats, r.ans || r.onlyAns)) assert.ok(PAIR_IONS.includes(k), `${r.id}: ${k}`);
+    assert.ok(r.why.length > 20, r.id);
+  }
+  const fs = COMPOUNDS.map((r) => r.f);
+  assert.strictEqual(new Set(fs).size, fs.length, 'one row per compound');
+  for (const r of COMPOUNDS) {
+    assert.ok(['cov', 'acid', 'hyd'].includes(r.kind), r.f);
+    assert.strictEqual(r.exists === false, !!r.why, `${r.f}: a reason exactly where it does not exist`);
+    assert.ok(!r.drill || (r.n && r.exists !== false), `${r.f}: a drill row is named and real`);
+  }
+});
+
+// [cation, anion, what takes the pair out: a rule's id, 'entry', 'unchecked', or null where it exists]
+const CASES = [
+  // Named where the lists were found wanting.
+  ['Hg2 2+', 'N 3-', 'entry'], ['Hg2 2+', 'HCO3 1-', 'mercury(I)'], ['Cu 2+', 'I 1-', 'entry'], ['Fe 3+', 'I 1-', 'entry'],
+  ['Cu 1+', 'F 1-', 'entry'], ['Fe 3+', 'S 2-', 'entry'], ['Hg2 2+', 'O 2-', 'entry'], ['Hg2 2+', 'S 2-', 'entry'],
+  ['NH4 1+', 'OH 1-', 'entry'], ['NH4 1+', 'S 2-', 'entry'], ['NH4 1+', 'PO4 3-', 'entry'], ['Pb 2+', 'OH 1-', 'entry'],
+  ['Hg 2+', 'CO3 2-', 'entry'], ['Sn 4+', 'OH 1-', 'entry'], ['Al 3+', 'CO3 2-', 'hydrolysis'], ['Fe 3+', 'CO3 2-', 'hydrolysis'],
+  ['Ag 1+', 'OH 1-', 'hydroxide'], ['Mn 2+', 'MnO4 1-', 'redox'], ['NH4 1+', 'O 2-', 'entry'], ['Ni 2+', 'N 3-', 'nitride'],
+  // One example of each rule where it is the first to hold.
+  ['Cr 3+', 'S2O3 2-', 'hydrolysis'], ['Sn 4+', 'HCO3 1-', 'hydrolysis'], ['Al 3+', 'SO3 2-', 'hydrolysis'],
+  ['Cu 1+', 'OH 1-', 'hydroxide'], ['Hg 2+', 'OH 1-', 'hydroxide'], ['Hg2 2+', 'OH 1-', 'hydroxide'],
+  ['Fe 2+', 'ClO 1-', 'redox'], ['Sn 2+', 'MnO4 1-', 'redox'], ['Cu 1+', 'ClO 1-', 'redox'], ['Fe 2+', 'Cr2O7 2-', 'redox'],
+  ['Fe 3+', 'CH3COO 1-', 'basic acetate'], ['Al 3+', 'CH3COO 1-', 'basic acetate'],
+  ['Na 1+', 'N 3-', 'nitride'], ['Fe 2+', 'N 3-', 'nitride'], ['NH4 1+', 'N 3-', 'nitride'],
+  ['Cu 1+', 'NO3 1-', 'copper(I)'], ['Hg2 2+', 'PO4 3-', 'mercury(I)'], ['Sn 2+', 'NO3 1-', 'tin(II)'],
+  ['Sn 4+', 'NO3 1-', 'tin(IV)'], ['Fe 2+', 'CN 1-', 'cyanide'], ['Al 3+', 'SCN 1-', 'thiocyanate'],
+  ['Zn 2+', 'HCO3 1-', 'hydrogencarbonate'], ['Ca 2+', 'HSO4 1-', 'hydrogensulfate'], ['Zn 2+', 'HPO4 2-', 'hydrogenphosphate'],
+  ['Cu 2+', 'H2PO4 1-', 'dihydrogenphosphate'], ['Cu 2+', 'SO3 2-', 'sulfite'], ['Ag 1+', 'S2O3 2-', 'thiosulfate'],
+  ['Cu 2+', 'NO2 1-', 'nitrite'], ['Mg 2+', 'ClO 1-', 'hypochlorite'], ['Zn 2+', 'ClO2 1-', 'chlorite'],
+  ['Al 3+', 'ClO3 1-', 'chlorate'], ['Cu 2+', 'MnO4 1-', 'permanganate'], ['Fe 3+', 'CrO4 2-', 'chromate'],
+  ['Ca 2+', 'Cr2O7 2-', 'dichromate'], ['Al 3+', 'O2 2-', 'peroxide'],
+  ['Cu 2+', 'Fe(CN)6 4-', 'hexacyanidoferrate(II)'], ['Fe 3+', 'Fe(CN)6 3-', 'hexacyanidoferrate(III)'],
+  // Ions outside the checked list.
+  ['Cs 1+', 'Cl 1-', 'unchecked'], ['Na 1+', 'BrO3 1-', 'unchecked'],
+  // Pairs that exist, next to the ones that do not.
+  ['Cu 1+', 'I 1-', null], ['Cu 2+', 'F 1-', null], ['Fe 2+', 'I 1-', null], ['Fe 3+', 'Cl 1-', null], ['Hg2 2+', 'Cl 1-', null],
+  ['Al 3+', 'SO4 2-', null], ['Fe 2+', 'CO3 2-', null], ['Cu 2+', 'OH 1-', null], ['K 1+', 'MnO4 1-', null],
+  ['Na 1+', 'ClO 1-', null], ['Ca 2+', 'ClO 1-', null], ['Li 1+', 'N 3-', null], ['Mg 2+', 'N 3-', null], ['Al 3+', 'N 3-', null],
+  ['NH4 1+', 'Cl 1-', null], ['NH4 1+', 'HCO3 1-', null], ['Ca 2+', 'HCO3 1-', null], ['Pb 2+', 'CrO4 2-', null],
+  ['Sn 2+', 'Cl 1-', null], ['Sn 4+', 'Cl 1-', null], ['K 1+', 'Fe(CN)6 3-', null], ['Fe 3+', 'Fe(CN)6 4-', null], ['Fe 3+', 'PO4 3-', null], ['Fe 2+', 'SO4 2-', null], ['Cr 3+', 'N 3-', null],
+];
+
+test('which pairs exist: a table of cases, one at least for every rule and entry', () => {
+  for (const [c, a, want] of CASES) assert.strictEqual(by(c, a), want, `${c} with ${a}`);
+  const named = new Set(CASES.map((x) => x[2]));
+  for (const r of PAIR_RULES) assert.ok(named.has(r.id), `no case for the rule ${r.id}`);
+  for (const e of PAIR_ENTRIES) {
+    assert.strictEqual(facts.pairFact(ion(e.c), ion(e.a)).why, e.why, `${e.c} ${e.a}`);
+  }
+  // Every entry stands as a case, so that a teacher reading the cases sees each one.
+  const entryCases = new Set(CASES.filter((x) => x[2] === 'entry').map((x) => x[0] + ' ' + x[1]));
+  for (const e of PAIR_ENTRIES.filter((x) => !entryCases.has(x.c + ' ' + x.a))) {
+    assert.fail(`no case for the entry ${e.c} with ${e.a}`);
+  }
+});
+
+// Every formula the table marks as not existing: the pairs of all ions the engine knows, and the rows.
+const NOT = new Map();
+for (const c of ENG.CATS) {
+  for (const a of ENG.ANS) {
+    const r = facts.pairFact(c, a);
+    if (r) NOT.set(ENG.ionicFormula(c, a).f, r.why);
+  }
+}
+for (const r of COMPOUNDS) if (r.exists === false) NOT.set(r.f, r.why);
+for (const c of ENG.CATS) {
+  for (const a of ENG.ANS) if (!facts.pairFact(c, a)) NOT.delete(ENG.ionicFormula(c, a).f);
+}
+
+test('sheets 1 to 1000, every topic and direction, the most items a sheet takes: no compound that does not exist', () => {
+  const topics = sheetGen.TOPICS.map((t) => t.id);
+  for (const d of sheetGen.DIRS) {
+    for (let no = 1; no <= 1000; no++) {
+      for (const t of topics.map((x) => [x]).concat([topics])) {
+        for (const it of sheetGen.make({ no, topics: t, dir: d.id, count: sheetGen.MAX }).items) {
+          if (NOT.has(it.f) || it.why) assert.fail(`sheet ${no} ${t} ${d.id}: ${it.f} ${it.name}`);
+        }
+      }
+    }
+  }
+});
+
+test('practice combinations come only when asked for, each with its reason', () => {
+  const opts = { topics: ['tm'], dir: 'nf', count: 40 };
+  let seen = 0;
+  for (let no = 1; no <= 50; no++) {
+    for (const it of sheetGen.make(Object.assign({ no, maybe: true }, opts)).items) {
+      assert.strictEqual(it.why, NOT.get(it.f), it.f);
+      if (it.why) seen++;
+    }
+  }
+  assert.ok(seen > 0, 'the variable-charge topic holds pairs that do not exist');
+  assert.deepStrictEqual(sheetGen.make(Object.assign({ no: 7 }, opts)), sheetGen.make(Object.assign({ no: 7, maybe: false }, opts)));
+});
+
+test('the converter\'s and the naming rules\' examples are compounds that exist', () => {
+  const html = doc.el('#cEx').innerHTML + doc.el('#rulesBody').innerHTML;
+  const texts = [...html.matchAll(/href="#convert=([^"]*)"/g)].map((m) => decodeURIComponent(m[1].replace(/&amp;/g, '&')));
+  assert.ok(texts.length > 40, String(texts.length));
+  for (const t of texts) {
+    const r = /[a-z]{3}/.test(t) ? ENG.nameToFormula(t) : { f: t };
+    if (r && r.f) assert.ok(!NOT.has(r.f), `${t}: ${NOT.get(r.f)}`);
+  }
+});
