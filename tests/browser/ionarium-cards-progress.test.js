@@ -154,7 +154,7 @@ test('the progress file: saved, storage cleared, loaded back with the same due c
   }
 });
 
-test('the class view: three learners\' files, a duplicate and a damaged one named and skipped; CSV exported', async () => {
+test('the class view: three learners\' files chosen, a duplicate and a damaged one named and skipped; CSV exported; files dropped; printed alone', async () => {
   const b = await launch();
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ionarium-class-'));
   try {
@@ -188,6 +188,16 @@ test('the class view: three learners\' files, a duplicate and a damaged one name
     assert.match(d.suggestedFilename(), /^ionarium-class-\d{4}-\d\d-\d\d\.csv$/);
     const csv = fs.readFileSync(await d.path(), 'utf8').split('\r\n');
     assert.deepStrictEqual(csv.slice(1, 4).map((l) => l.split(',')[0]), ['Ana', 'Ben', 'Cleo']);
+    // Cleared, then two files dropped on the view.
+    await page.click('#cvClear');
+    await page.evaluate((texts) => {
+      const dt = new DataTransfer();
+      texts.forEach(([name, text]) => dt.items.add(new File([text], name, { type: 'application/json' })));
+      document.getElementById('cvDrop').dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    }, files.slice(1).map((f) => [path.basename(f), fs.readFileSync(f, 'utf8')]));
+    await page.waitForFunction(() => document.querySelectorAll('#cvOut table:first-of-type tr').length === 3);
+    assert.deepStrictEqual(await page.$$eval('#cvOut table:first-of-type tr th:first-child', (t) => t.slice(1).map((e) => e.textContent)),
+      ['Ben', 'Cleo']);
     // Printed from here, the class view's tables are the page.
     await page.emulateMedia({ media: 'print' });
     const shown = await page.evaluate(() => Array.from(document.querySelectorAll('h2, h3, button, input, select, #cvOut table'))

@@ -3,6 +3,7 @@
 // whose storage is blocked, full or holding junk.
 const { test } = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
 const { launch, open } = require('./ionarium-cards-lib');
 
 const NOSAVE = /^Progress cannot be saved in this browser/;
@@ -133,6 +134,10 @@ test('storage blocked by the browser: the cards work, the page says once that no
     }
     s = await answer(page, 'nonsense');
     assert.ok(s.bad);
+    // The note offers the progress file, the one place the answers survive.
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#fcNote button')]);
+    assert.match(d.suggestedFilename(), /^ionarium-progress-\d{4}-\d\d-\d\d\.json$/);
+    assert.strictEqual(JSON.parse(fs.readFileSync(await d.path(), 'utf8')).rev.length, 5);
     assert.deepStrictEqual(page.errors, []);
   } finally {
     await b.close();
