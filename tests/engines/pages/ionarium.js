@@ -195,7 +195,9 @@ const PROGRESS = [
       return [[/^ionarium-progress-\d{4}-\d\d-\d\d\.json$/.test(notes.saved.name), f.name, f.rev.length], [true, 'Ana', 2]];
     } },
   { name: 'storage cleared, the same kind of card chosen: nothing due, all new', act: ['all',
-    ['run', () => { window.localStorage.clear(); }], ['reload'], ['pick', '#fcKind', 'Formula → name']],
+    ['run', () => { window.localStorage.clear(); }], ['reload'],
+    // A reload keeps the place in the page, where the sticky header may cover the select: back to the top.
+    ['run', () => { window.scrollTo(0, 0); }], ['pick', '#fcKind', 'Formula → name']],
     probe: 'progress', want: { due: '0 due now · 20 new', reviews: 0, loaded: null } },
   { name: 'Load progress: the same due and new cards again', act: ['files', '#fcFile',
     (notes) => [{ name: notes.saved.name, text: notes.saved.text }]], probe: 'progress', arg: true, until: true,
