@@ -2,6 +2,7 @@
 // variable-charge metals, and the criss-cross composition of ionic formulas and acids.
 import { ELS } from '../elements.js';
 import { IONS } from '../ions.js';
+import * as reader from '../reader.js';
 
 // Lookup tables are built without a prototype, so that a key such as "constructor"
 // or "__proto__" typed by a learner finds nothing instead of a built-in.
@@ -35,6 +36,20 @@ var COMMON = dict({
   N2H4: 'hydrazine',
   PH3: 'phosphine',
   O3: 'ozone'
+});
+// Organic compounds a learner may meet, by formula: named in the answer that this converter names
+// inorganic compounds only.
+var ORGANIC = dict({
+  C2H6: 'ethane',
+  C3H8: 'propane',
+  C4H10: 'butane',
+  C2H4: 'ethene',
+  C2H2: 'ethyne',
+  C6H6: 'benzene',
+  CH3OH: 'methanol',
+  C2H5OH: 'ethanol',
+  C6H12O6: 'glucose',
+  C12H22O11: 'sucrose'
 });
 // Acid root by the anion's name without " ion".
 var ACIDROOT = dict({
@@ -159,7 +174,7 @@ var COMMONQ = dict({
   Hg: [2],
   Bi: [3]
 });
-var ROM = ['', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII'];
+var ROM = reader.ROMAN;
 var FIXED = new Set(CATS.filter(function (c) { return c.k === 'mono'; }).map(function (c) { return c.f; }));
 
 var HYD = ['', 'mono', 'di', 'tri', 'tetra', 'penta', 'hexa', 'hepta', 'octa', 'nona', 'deca'];
@@ -219,6 +234,10 @@ ANS.forEach(function (a) {
   if (!ACID_BY_NAME.has(acid.name)) ACID_BY_NAME.set(acid.name, hit);
 });
 
+// An oxide whose metal stands above +4 (OsO4, Mn2O7, CrO3) is molecular: the Roman numeral of its name is
+// an oxidation state, not the charge of an ion.
+function isMolecularOxide(cat, anion) { return anion.f === 'O' && anion.q === -2 && cat.q > 4; }
+
 // A variable-charge cation that the ion table does not hold, or null when that metal
 // may not take that charge.
 function genCat(symbol, charge) {
@@ -234,4 +253,4 @@ function genCat(symbol, charge) {
 
 export { EL, ELN, PRE, IDE, NONMET, NETW, COMMON, ACIDROOT, ACIDALT, ACIDF, XAN, CATS, ANS, QOK,
   COMMONQ, ROM, FIXED, HYD, POLYF, MIXED, ACID_BY_F, ACID_BY_NAME, gcd, unit, ionicFormula, bare,
-  acidOf, genCat };
+  acidOf, genCat, isMolecularOxide, ORGANIC };

@@ -6,6 +6,7 @@
 import * as notation from '../notation.js';
 import * as compose from './compose.js';
 import * as toName from './to-name.js';
+import * as reader from '../reader.js';
 
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, escHTML = notation.esc;
 var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET,
@@ -37,9 +38,14 @@ var ANN = (function () {
   return out;
 })();
 
-// Lookups for the readings: anion by exact name (the first pair of a name wins), mixed oxides by lower-case name.
+// Lookups for the readings: anion by exact name (the first pair of a name wins), then by the other names
+// the ion table shows for it (ethanoate, monohydrogen phosphate); mixed oxides by lower-case name.
 var ANN_BY_NAME = new Map();
 ANN.forEach(function (p) { if (!ANN_BY_NAME.has(p[0])) ANN_BY_NAME.set(p[0], p[1]); });
+var ANN_OTHER = new Map();
+ANS.forEach(function (a) {
+  reader.ionNames(a).forEach(function (n) { if (!ANN_BY_NAME.has(n) && !ANN_OTHER.has(n)) ANN_OTHER.set(n, a); });
+});
 var MIXED_LC = Object.keys(MIXED).map(function (f) { return [MIXED[f].toLowerCase(), f]; });
 
 // Metals with more than one common charge, whose names need a Roman numeral.
@@ -50,20 +56,14 @@ var NAME_NOT_RECOGNISED = 'Name not recognised. Check spelling and Roman numeral
   '"dinitrogen pentoxide", "sulfuric acid".';
 
 function anionByName(name) {
-  return ANN_BY_NAME.get(name) || null;
+  return ANN_BY_NAME.get(name) || ANN_OTHER.get(name) || null;
 }
 
-// Value of a lower-case Roman numeral from i to viii, or 0.
-function romanValue(r) {
-  var v = ROM.indexOf(r.toUpperCase());
-  return v > 0 ? v : 0;
-}
+var romanValue = reader.romanValue;
 
 function nameToFormula(raw) {
   if (typeof raw !== 'string') return null;
-  var s = raw.trim().toLowerCase().replace(/\s+/g, ' ')
-    .replace(/aluminium/g, 'aluminum').replace(/caesium/g, 'cesium').replace(/sulph/g, 'sulf')
-    .replace(/\( /g, '(').replace(/ \)/g, ')');
+  var s = reader.normName(raw);
   if (s === '') return null;
   if (s.indexOf('monooxide') >= 0) return { err: '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.' };
   var f, k, m, mixed = mixedOxide(s);
@@ -99,6 +99,10 @@ function nameToFormula(raw) {
     s = m[1];
   }
   var r = water ? mixedOxide(s) || compoundOf(s) : compoundOf(s);
+  // A formula typed all in lower case (nacl, fecl3) is no name: it gets the formula side's word on capitals.
+  if (r.err === NAME_NOT_RECOGNISED && !water && !/[A-Z]/.test(raw) && lowerFormula(s)) {
+    return { err: toName.NOT_RECOGNISED };
+  }
   if (r.err !== undefined || water === 0) return r;
   if (r.type !== 'ionic') return { err: 'Hydrate names apply to ionic compounds.' };
   r.f += '·' + (water > 1 ? wd : '') + 'H2O';
@@ -178,6 +182,21 @@ function compoundOf(s) {
   return { err: NAME_NOT_RECOGNISED };
 }
 
+// Whether a text is a formula typed in lower case: letters that split into element symbols, with
+// digits, brackets and dots between them. Each position is reached at most once, so the time is linear.
+function lowerFormula(s) {
+  if (!/^[a-z0-9()[\].]+$/.test(s) || !/[a-z]/.test(s)) return false;
+  var ok = [true], i;
+  for (i = 0; i < s.length; i++) {
+    if (!ok[i]) continue;
+    var c = s.charAt(i);
+    if (!(c >= 'a' && c <= 'z')) { ok[i + 1] = true; continue; }
+    if (EL[c.toUpperCase()]) ok[i + 1] = true;
+    if (i + 1 < s.length && EL[c.toUpperCase() + s.charAt(i + 1)]) ok[i + 2] = true;
+  }
+  return !!ok[s.length];
+}
+
 // Hydrogen with a monatomic anion: one H for each negative charge.
 function hydrogenOf(a) {
   var k = Math.abs(a.q), hf = 'H' + (k > 1 ? k : '') + a.f;
@@ -188,6 +207,13 @@ function hydrogenOf(a) {
 // cname is the cation as it stands in the first step (HTML); an is the anion's name as typed.
 function ionicOf(cat, a, cname, an) {
   var r = ionicFormula(cat, a);
+  if (compose.isMolecularOxide(cat, a)) {
+    return { f: r.f, type: 'covalent', steps: [
+      cname + ' = +' + cat.q + ': an oxide with the metal above +4 is molecular, not made of ions, so the Roman ' +
+        'numeral gives an oxidation state, not the charge of an ion; ' + escHTML(an) + ' = O at −2.',
+      'Balance the oxidation states: ' + r.nc + ' × (+' + cat.q + ') + ' + r.na + ' × (' + String(a.q) + ') = 0 → ' +
+        fHTML(r.f) + '.'] };
+  }
   return { f: r.f, type: 'ionic', steps: [
     'Cation: ' + cname + ' = ' + ionHTML(cat) + '; anion: ' + escHTML(an) + ' = ' + ionHTML(a) + '.',
     // The anion's charge is written with an ASCII hyphen-minus here: (-2).

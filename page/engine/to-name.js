@@ -5,12 +5,15 @@
 
 import * as notation from '../notation.js';
 import * as compose from './compose.js';
+import * as reader from '../reader.js';
+import { IONS } from '../ions.js';
 
 var fHTML = notation.fHTML, ionHTML = notation.ionHTML, norm = notation.norm, escHTML = notation.esc;
 var EL = compose.EL, PRE = compose.PRE, IDE = compose.IDE, NONMET = compose.NONMET, NETW = compose.NETW,
   COMMON = compose.COMMON, ACIDALT = compose.ACIDALT, MIXED = compose.MIXED, HYD = compose.HYD,
   CATS = compose.CATS, ANS = compose.ANS, ROM = compose.ROM, FIXED = compose.FIXED, POLYF = compose.POLYF,
-  ACID_BY_F = compose.ACID_BY_F, ionicFormula = compose.ionicFormula, bare = compose.bare, genCat = compose.genCat;
+  ACID_BY_F = compose.ACID_BY_F, ionicFormula = compose.ionicFormula, bare = compose.bare, genCat = compose.genCat,
+  ORGANIC = compose.ORGANIC, isMolecularOxide = compose.isMolecularOxide, counts = notation.counts;
 
 var NOT_RECOGNISED = 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.';
 var HG1_ERR = 'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.';
@@ -27,6 +30,21 @@ var ANS_BY_F = (function () {
   return m;
 })();
 
+// Polyatomic ions by formula, in table order. A formula that is exactly one of them, typed without its
+// charge, is answered as that ion; except where the same formula is also a real molecule:
+var ALSO_MOLECULE = new Set([
+  'NO2',   // nitrogen dioxide
+  'SO3',   // sulfur trioxide
+  'ClO2'   // chlorine dioxide
+]);
+var POLY_BY_F = new Map();
+IONS.forEach(function (i) {
+  if (i.k !== 'poly' || ALSO_MOLECULE.has(i.f)) return;
+  if (POLY_BY_F.has(i.f)) POLY_BY_F.get(i.f).push(i); else POLY_BY_F.set(i.f, [i]);
+});
+var NA_ION = CATS.filter(function (c) { return c.f === 'Na'; })[0];
+var CL_ION = ANS.filter(function (a) { return a.f === 'Cl'; })[0];
+
 // A written count: 1 when none is written. A count too long to hold exactly reads as NaN, so that no
 // comparison holds and such a formula is never matched by a rounded value.
 function countOf(d) {
@@ -38,7 +56,8 @@ function countOf(d) {
 function formulaToName(raw) {
   if (typeof raw !== 'string') return null;
   var t = raw.trim();
-  if (/[⁺⁻+−^]/.test(t) || t.charAt(t.length - 1) === '-') {
+  // A charge as the reader reads one (SO4 2-, SO4(2-), SO4-2), or any charge sign or caret at all.
+  if (/[⁺⁻+−^]/.test(t) || reader.splitCharge(t).sign !== undefined) {
     return { err: 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.' };
   }
   var s = norm(raw);
@@ -72,7 +91,8 @@ function nameCore(s) {
     return { name: v, type: 'covalent',
       steps: [fHTML(s) + ' is a 1 : 1 network solid; the prefix mono- is normally left out: ' + v + '.'] };
   }
-  if (ACIDALT[s] !== undefined) s = ACIDALT[s];
+  // Other ways of writing an acid, then of writing an ion inside a formula (NaOCl, NaC2H3O2).
+  s = ACIDALT[s] !== undefined ? ACIDALT[s] : reader.rewriteIons(s);
   v = MIXED[s];
   if (v !== undefined) {
     return { name: v, type: 'ionic', steps: [fHTML(s) + ' is a mixed oxide: it contains the metal in two charge' +
@@ -100,8 +120,19 @@ function nameCore(s) {
     var hit = ACID_BY_F.get(s);
     if (hit) return acidName(hit.anion, hit.acid);
   }
+  // A polyatomic ion alone, also in one pair of brackets: [Fe(CN)6].
+  var alone = reader.ionFormula(s);
+  if (POLY_BY_F.has(alone)) return ionNote(alone, POLY_BY_F.get(alone));
   var ionic = parseIonic(s);
   if (ionic) return ionic;
+  var unbracketed = bracketsMissing(s);
+  if (unbracketed) return unbracketed;
+  var cs = counts(s);
+  if (cs.C !== undefined && cs.H !== undefined && /^(?:[A-Z][a-z]?[0-9]*|[()[\]][0-9]*)+$/.test(s) &&
+      Object.keys(cs).every(function (k) { return EL[k]; })) {
+    return { err: fHTML(s) + ' is an organic compound' + (ORGANIC[s] ? ' (' + ORGANIC[s] + ')' : '') +
+      '; this converter names inorganic compounds.' };
+  }
   m = /^([A-Z][a-z]?)([0-9]*)([A-Z][a-z]?)([0-9]*)$/.exec(s);
   if (m && NONMET.has(m[1]) && NONMET.has(m[3]) && m[1] !== m[3]) return covalentName(s, m[1], m[2], m[3], m[4]);
   m = /^[A-Z][a-z]?/.exec(s);
@@ -111,6 +142,37 @@ function nameCore(s) {
       ' always forms ' + ionHTML(only) + '; check the subscripts (e.g. NaCl, not NaCl₂).' };
   }
   return { err: NOT_RECOGNISED };
+}
+
+// A polyatomic ion typed without its charge: which ion it is, and a compound it forms.
+function ionNote(s, ions) {
+  var first = ions[0], cation = first.t === 'cation';
+  var what = ions.map(function (i) { return 'the ' + bare(i.n) + ' ion ' + ionHTML(i); }).join(' or ');
+  // The hydronium ion forms no salt that this converter names, so it gets no example.
+  var pair = cation ? (CATS.indexOf(first) >= 0 ? ionicFormula(first, CL_ION).f : '') : ionicFormula(NA_ION, first).f;
+  return { err: fHTML(s) + ' is ' + what + ': an ion, not a compound.' + (pair ? ' Pair it with ' +
+    (cation ? 'an anion' : 'a cation') + ', for example ' + fHTML(pair) + '.' : '') };
+}
+
+// A metal or ammonium, then a polyatomic anion taken more than once but written without its brackets
+// (CaOH2, Al2SO43): the message names the bracketed formula. The count is its last one or two digits.
+function bracketsMissing(s) {
+  var m = /^(NH4|[A-Z][a-z]?)([0-9]*)/.exec(s);
+  if (!m || (m[1] !== 'NH4' && !(EL[m[1]] && EL[m[1]].m === 'Metal'))) return null;
+  var rest = s.slice(m[0].length), j = rest.length;
+  while (j > 0 && rest.charCodeAt(j - 1) >= 48 && rest.charCodeAt(j - 1) <= 57) j--;
+  for (var k = 1; k <= Math.min(2, rest.length - j); k++) {
+    var inner = rest.slice(0, rest.length - k), n = rest.slice(rest.length - k);
+    var list = ANS_BY_F.get(inner);
+    if (!list || list[0].k !== 'poly' || n.charAt(0) === '0' || n === '1') continue;
+    var f = (m[1] === 'NH4' && m[2] ? '(NH4)' : m[1]) + m[2] + '(' + inner + ')' + n;
+    var r = parseIonic(f);
+    if (r && r.err === undefined && r.steps[r.steps.length - 1].indexOf('usually written') < 0) {
+      return { err: 'The symbols and numbers fit ' + fHTML(f) + ', ' + r.name + ', but the brackets are missing: ' +
+        'brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.' };
+    }
+  }
+  return null;
 }
 
 function acidName(a, acid) {
@@ -186,6 +248,7 @@ function parseIonic(s) {
 function ionicName(s, kind, sym, cnt, cat, a, na, t) {
   var b = bare(a.n), isHg1 = cat.f === 'Hg2', steps = [];
   var metal = kind === 'nh4' ? null : EL[kind === 'hg2' ? 'Hg' : sym];
+  if (isMolecularOxide(cat, a)) return molecularOxide(s, metal, cnt, cat, na, t);
   steps.push(kind === 'nh4'
     ? 'It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.'
     : 'It starts with a metal, ' + metal.n.toLowerCase() + ', so it is an ionic compound: name the cation, then the anion.');
@@ -208,6 +271,19 @@ function ionicName(s, kind, sym, cnt, cat, a, na, t) {
   var u = ionicFormula(cat, a).f;
   if (u !== s && !isHg1) steps.push('Note: the formula is usually written ' + fHTML(u) + '.');
   return { name: bare(cat.n) + ' ' + b, type: 'ionic', steps: steps };
+}
+
+// An oxide with the metal above +4: the Stock name, read as an oxidation state of a molecular compound.
+function molecularOxide(s, metal, cnt, cat, na, t) {
+  var el = metal.n.toLowerCase(), name = bare(cat.n) + ' oxide', steps = [
+    'It starts with a metal, ' + el + ', but at +' + cat.q + ' ' + el + ' forms a molecular oxide, not one made ' +
+      'of ions.',
+    'Oxygen counts −2: ' + na + ' × (−2) = −' + t + ', so ' + t + ' ÷ ' + cnt + ' → +' + cat.q + ' for each ' + el +
+      ' atom. This is an oxidation state, not the charge of an ion.',
+    'The Stock name gives the oxidation state as a Roman numeral: ' + name + '.'];
+  var u = ionicFormula(cat, ANS_BY_F.get('O')[0]).f;
+  if (u !== s) steps.push('Note: the formula is usually written ' + fHTML(u) + '.');
+  return { name: name, type: 'covalent', steps: steps };
 }
 
 // Two nonmetals, A with count dA and B with count dB, named with Greek prefixes.
@@ -246,4 +322,4 @@ function covalentName(s, A, dA, B, dB) {
     alt2: oxide && nB >= 4 ? first + ' ' + p2 + 'oxide' : null };
 }
 
-export { formulaToName, nameCore, parseIonic, countOf, H_ACIDIC };
+export { formulaToName, nameCore, parseIonic, countOf, H_ACIDIC, NOT_RECOGNISED };

@@ -2,6 +2,7 @@
 // cascade and the verdict. The fixed lists come from the compounds table.
 import { ENG } from './globals.js';
 import * as notation from '../notation.js';
+import * as reader from '../reader.js';
 import * as lists from './lists.js';
 import * as facts from '../compound-facts.js';
 
@@ -26,11 +27,10 @@ function item(random) {
   return { name: e.n, f: e.f };
 }
 
-// Typed text in the one form that is compared; other common ways of writing
-// hypochlorite and acetate are accepted as the same ion.
+// Typed text in the one form that is compared; the other ways of writing an ion that the reader
+// knows (NaOCl, NaC2H3O2) are accepted as the same ion.
 function normP(s) {
-  return normF(s).replace(/OCl(?![a-z])/g, 'ClO').split('C2H3O2').join('CH3COO')
-    .split('CH3CO2').join('CH3COO').split('OOCCH3').join('CH3COO');
+  return reader.readFormula(s);
 }
 
 function noPar(s) { return s.replace(/[()]/g, ''); }

@@ -88,8 +88,12 @@ const NAME_ERRORS = [
   'The charges do not balance with the common ions in this tool. {} always forms {}; check the subscripts (e.g. NaCl, not NaCl₂).',
   'Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.',
   'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.',
+  '{} is the {} ion {}: an ion, not a compound.{}',
+  '{} is an organic compound{}; this converter names inorganic compounds.',
+  'The symbols and numbers fit {}, {}, but the brackets are missing: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.',
 ].map(pattern);
 const FORMULA_ERRORS = [
+  'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.',
   '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.', 'Leave out mono- on the first element: write "{}".',
   'Unknown acid name.', '{} can form more than one ion — include the charge as a Roman numeral, e.g. "{}(II) …".',
   '{} has only one common charge, so no Roman numeral is used: write "{}".',

@@ -100,7 +100,7 @@ const SEARCH = [
   ['iron iii', has('Fe', 3)],
   ['ferric', (i) => /ferric/.test(i.old || '')],
   ['bicarbonate', has('HCO3', -1)],
-  ['aluminium', (i) => i.n === 'aluminum ion'],
+  ['aluminium', (i) => /^Al\b/.test(i.f)],
   ['hypochlor', has('ClO', -1)],
   ['H2SO4', has('SO4', -2)],
   ['sulfuric acid', (i) => /sulfuric acid/.test((ENG.acidOf(i) || {}).name)],

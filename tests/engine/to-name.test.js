@@ -45,7 +45,7 @@ test('names: the edge cases, by name and type', () => {
     ['NH4(NO3)', 'ammonium nitrate', 'ionic'],
     ['(NH4)2SO4', 'ammonium sulfate', 'ionic'],
     ['HfO2', 'hafnium(IV) oxide', 'ionic'],
-    ['OsO4', 'osmium(VIII) oxide', 'ionic'],
+    ['OsO4', 'osmium(VIII) oxide', 'covalent'],
     ['Fe3O4', 'iron(II,III) oxide', 'ionic'],
     ['Pb3O4', 'lead(II,IV) oxide', 'ionic'],
     ['Fe3O4·2H2O', 'iron(II,III) oxide dihydrate', 'hydrate'],
@@ -70,7 +70,6 @@ test('names: the edge cases, by name and type', () => {
     ['H2Se', 'hydrogen selenide', 'covalent'],
     ['H2Te', 'hydrogen telluride', 'covalent'],
     // Other counts of hydrogen are no hydrogen compound of that name: they take the Greek prefixes.
-    ['HS', 'hydrogen monosulfide', 'covalent'],
     ['H2Cl', 'dihydrogen monochloride', 'covalent'],
     ['H7Cl', 'heptahydrogen monochloride', 'covalent'],
     ['HCl5', 'hydrogen pentachloride', 'covalent'],
@@ -90,11 +89,6 @@ test('names: the edge cases, by name and type', () => {
     ['N2O4', 'dinitrogen tetroxide', 'covalent'],
     ['CO2', 'carbon dioxide', 'covalent'],
     ['SO3', 'sulfur trioxide', 'covalent'],
-    ['NO3', 'nitrogen trioxide', 'covalent'],
-    ['OH', 'oxygen monohydride', 'covalent'],
-    ['CN', 'carbon mononitride', 'covalent'],
-    ['NH4', 'nitrogen tetrahydride', 'covalent'],
-    ['H3O', 'trihydrogen monoxide', 'covalent'],
     ['SiCl4', 'silicon tetrachloride', 'covalent'],
     ['GeCl4', 'germanium tetrachloride', 'covalent'],
     ['XeF4', 'xenon tetrafluoride', 'covalent'],
@@ -109,6 +103,8 @@ test('names: the edge cases, by name and type', () => {
     assert.deepStrictEqual([r.name, r.type], [name, type], f);
   }
 });
+
+const BRACKETS = (fit) => `The symbols and numbers fit ${fit}, but the brackets are missing: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.`;
 
 test('messages: the error cases, with their exact texts', () => {
   const cases = [
@@ -140,10 +136,11 @@ test('messages: the error cases, with their exact texts', () => {
     ['SXe', 'Second element cannot be named with -ide here.'],
     ['NaCl2', fixedErr('Sodium', 'Na<sup>+</sup>')],
     ['AgO', fixedErr('Silver', 'Ag<sup>+</sup>')],
-    ['CaOH2', fixedErr('Calcium', 'Ca<sup>2+</sup>')],
+    ['CaOH2', BRACKETS('Ca(OH)<sub>2</sub>, calcium hydroxide')],
+    ['Al2SO43', BRACKETS('Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>, aluminum sulfate')],
     ['Al2O', fixedErr('Aluminum', 'Al<sup>3+</sup>')],
-    ['MnO4', NOT_RECOGNISED],
-    ['Cr2O7', NOT_RECOGNISED],
+    ['MnO4', 'MnO<sub>4</sub> is the permanganate ion MnO<sub>4</sub><sup>−</sup> or the manganate ion MnO<sub>4</sub><sup>2−</sup>: an ion, not a compound. Pair it with a cation, for example NaMnO<sub>4</sub>.'],
+    ['Cr2O7', 'Cr<sub>2</sub>O<sub>7</sub> is the dichromate ion Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup>: an ion, not a compound. Pair it with a cation, for example Na<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub>.'],
     ['nacl', NOT_RECOGNISED],
     ['Kcl', NOT_RECOGNISED],
     ['NaCl(', fixedErr('Sodium', 'Na<sup>+</sup>')],
@@ -224,11 +221,11 @@ test('ionic steps: mercury(I) units, ammonium, fixed-charge cations, less common
       'Anion: O<sup>2−</sup> = oxide (2 of them, total charge −4).',
       'Cation charge must balance: 4 ÷ 1 → Hf<sup>4+</sup>; the metal has more than one possible charge, so add a Roman numeral: hafnium(IV).',
       'Hafnium(IV) is a less common charge for hafnium; the compound exists but is met less often.']],
+    // Above +4 an oxide is molecular: the Roman numeral is an oxidation state, not the charge of an ion.
     ['OsO4', [
-      'It starts with a metal, osmium, so it is an ionic compound: name the cation, then the anion.',
-      'Anion: O<sup>2−</sup> = oxide (4 of them, total charge −8).',
-      'Cation charge must balance: 8 ÷ 1 → Os<sup>8+</sup>; the metal has more than one possible charge, so add a Roman numeral: osmium(VIII).',
-      'Osmium(VIII) is a less common charge for osmium; the compound exists but is met less often.']],
+      'It starts with a metal, osmium, but at +8 osmium forms a molecular oxide, not one made of ions.',
+      'Oxygen counts −2: 4 × (−2) = −8, so 8 ÷ 1 → +8 for each osmium atom. This is an oxidation state, not the charge of an ion.',
+      'The Stock name gives the oxidation state as a Roman numeral: osmium(VIII) oxide.']],
     // A common generated charge has no less-common step.
     ['MnO2', [
       'It starts with a metal, manganese, so it is an ionic compound: name the cation, then the anion.',
@@ -310,13 +307,10 @@ test('covalent names: prefixes, the vowel before "oxide", alt2, metalloids and t
     ['SiCl4', 'silicon tetrachloride', null, [
       'Both silicon and chlorine are nonmetals (or metalloids) → covalent (molecular) compound: use Greek prefixes.',
       firstOne('silicon'), 'Second element: tetra- + chloride.']],
-    ['NO3', 'nitrogen trioxide', null, [
-      'If you meant the polyatomic ion NO<sub>3</sub> (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
-      both('nitrogen', 'oxygen'), firstOne('nitrogen'), 'Second element: tri- + oxide.']],
-    ['H3O', 'trihydrogen monoxide', null, [
-      'If you meant the polyatomic ion H<sub>3</sub>O (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
-      both('hydrogen', 'oxygen'), 'First element: tri- + hydrogen.',
-      'Second element: mono- + oxide (mono + oxide → monoxide).']],
+    // NO2 is the nitrite ion's formula and a real molecule too: the molecule is named, with the ion note.
+    ['NO2', 'nitrogen dioxide', null, [
+      'If you meant the polyatomic ion NO<sub>2</sub> (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
+      both('nitrogen', 'oxygen'), firstOne('nitrogen'), 'Second element: di- + oxide.']],
   ];
   for (const [f, name, alt2, steps] of cases) {
     assert.deepStrictEqual(plain(toName(f)), { name, type: 'covalent', steps, alt2 }, f);
@@ -326,10 +320,6 @@ test('covalent names: prefixes, the vowel before "oxide", alt2, metalloids and t
     assert.deepStrictEqual(plain(toName(f)), { name: 'hydrogen ' + root, type: 'covalent', steps: [
       `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`] }, f);
   }
-  // HS is also an ion's formula, so its Greek-prefix name comes with the ion note.
-  assert.deepStrictEqual(plain(toName('HS')), { name: 'hydrogen monosulfide', type: 'covalent', alt2: null, steps: [
-    'If you meant the polyatomic ion HS (with a charge), that is an ion, not a neutral compound — see the Ionarium table.',
-    both('hydrogen', 'sulfur'), firstOne('hydrogen'), 'Second element: mono- + sulfide.'] });
 });
 
 test('network solids, mixed oxides and common names: one step each', () => {

@@ -3,82 +3,18 @@
 // with the hint in HTML. The card kinds (cards-kinds.js) say which judge a card takes.
 import { IONS, ENG } from '../../ui/globals.js';
 import * as notation from '../../notation.js';
+import * as reader from '../../reader.js';
 
 var esc = notation.esc, normF = notation.normF, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, bare = ENG.bare;
-var SUPD = notation.SUPD;
-var ROMAN = ['', 'i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii'];
+var readIon = reader.ionReadings, normName = reader.ionName, readCharges = reader.readCharges;
 var CAPS = 'Capital letters matter: each element symbol starts with a capital letter (Co is cobalt, CO is carbon monoxide).';
 
 function text(s) { return s == null ? '' : String(s); }
-function ascii(s) {
-  return s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUPD.indexOf(c)); });
-}
-function signOf(c) { return '+⁺'.indexOf(c) >= 0 ? 1 : -1; }
 function plainChg(q) { return Math.abs(q) + (q > 0 ? '+' : '−'); }
 function cap(s) { return s.charAt(0).toUpperCase() + s.slice(1); }
 
-// A typed formula as a plain formula: the usual normalising, the other accepted ways of writing
-// hypochlorite and acetate, and one pair of brackets round the whole ion let go ([Fe(CN)6]4-).
-function plainF(s) {
-  var u = normF(s).replace(/\^/g, '').replace(/OCl(?![a-z])/g, 'ClO').replace(/C2H3O2/g, 'CH3COO')
-    .replace(/CH3CO2/g, 'CH3COO').replace(/OOCCH3/g, 'CH3COO');
-  var m = /^\((.*)\)$/.exec(u);
-  if (m) {
-    var depth = 0, whole = true;
-    for (var i = 0; i < m[1].length; i++) {
-      depth += m[1][i] === '(' ? 1 : m[1][i] === ')' ? -1 : 0;
-      if (depth < 0) whole = false;
-    }
-    if (whole && depth === 0) u = m[1];
-  }
-  return u;
-}
-
-// Every way to read a typed ion as { f, q }; q is null when no charge was typed. SO4 2-, SO4^2-,
-// SO₄²⁻, SO4(2-) and SO4-2 are read one way; SO42- also as SO + 42- and SO42 + 1-, so that the
-// reading that fits the card can be taken.
-function readIon(typed) {
-  var s = text(typed).replace(/[\s\u0085]+/g, ' ').trim().replace(/[−–]/g, '-');
-  if (!s) return [];
-  var m = /^(.*?)[\s^]*\(\s*((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])\s*\)$/.exec(s) ||
-    /^(.*?)([\s^]*)((?:[0-9]*|[⁰¹²³⁴⁵⁶⁷⁸⁹]*))\s*([+\-⁺⁻])$/.exec(s);
-  var out = [];
-  if (m && m.length === 4) {
-    out.push({ f: plainF(m[1]), q: signOf(m[3]) * (m[2] === '' ? 1 : parseInt(ascii(m[2]), 10)) });
-    return out;
-  }
-  if (m) {
-    var head = m[1], sep = m[2], d = m[3], sg = signOf(m[4]);
-    if (d !== '' && sep === '' && /^[0-9]+$/.test(d) && head !== '') {
-      for (var i = d.length; i >= 0; i--) {
-        out.push({ f: plainF(head + d.slice(0, i)), q: sg * (i === d.length ? 1 : parseInt(d.slice(i), 10)) });
-      }
-      return out;
-    }
-    out.push({ f: plainF(head), q: sg * (d === '' ? 1 : parseInt(ascii(d), 10)) });
-    return out;
-  }
-  m = /^(.*?)[\s^]*([+\-⁺⁻])\s*((?:[0-9]+|[⁰¹²³⁴⁵⁶⁷⁸⁹]+))$/.exec(s);
-  if (m && m[1] !== '') return [{ f: plainF(m[1]), q: signOf(m[2]) * parseInt(ascii(m[3]), 10) }];
-  return [{ f: plainF(s), q: null }];
-}
-
-// A typed name in the form the table keeps: lower case, single spaces, US spellings, no space inside
-// or before the brackets, without a final "ion".
-function normName(s) {
-  return text(s).toLowerCase().replace(/[\s\u0085]+/g, ' ').trim()
-    .replace(/aluminium/g, 'aluminum').replace(/caesium/g, 'cesium').replace(/sulph/g, 'sulf')
-    .replace(/\s*\(\s*/g, '(').replace(/\s*\)/g, ')').replace(/(^| )ions?$/, '').trim();
-}
-
-// The names an ion answers to: its own, and the traditional -ous/-ic and bi- names that the converter reads.
-function namesOf(ion) {
-  var out = [normName(bare(ion.n))];
-  if (ion.old && ((ion.k === 'tm' && /ous|ic/.test(ion.old)) || (ion.t === 'anion' && /^bi/.test(ion.old)))) {
-    out.push(normName(ion.old));
-  }
-  return out;
-}
+// The names an ion answers to: every name the ion table shows for it.
+var namesOf = reader.ionNames;
 
 // Ending of the last word of an ion's name: its oxygen prefix, stem and suffix.
 function ending(name) {
@@ -94,6 +30,12 @@ var SUFFIX = {
   'hypoite>ite': 'hypo‑…‑ite has one O fewer than ‑ite.',
   'ite>hypoite': 'hypo‑…‑ite has one O fewer than ‑ite.'
 };
+// The ions whose names end in -ide although they hold oxygen (oxide, hydroxide, peroxide...), as words.
+var IDE_O = (function () {
+  var w = IONS.filter(function (i) { return /ide ion$/.test(i.n) && /O(?![a-z])/.test(i.f); })
+    .map(function (i) { return bare(i.n); });
+  return w.length > 1 ? w.slice(0, -1).join(', ') + ' and ' + w[w.length - 1] : w.join('');
+})();
 // What tells the wanted ion from the one given instead: the charge, or the ending of the name.
 function unlike(want, got) {
   if (want.f === got.f) return 'Same atoms, different charge: look at the charge.';
@@ -101,8 +43,10 @@ function unlike(want, got) {
   if (a.stem !== b.stem || a.rest !== b.rest || !a.suf || !b.suf) return '';
   var key = a.pre + a.suf + '>' + b.pre + b.suf;
   if (SUFFIX[key]) return 'Wrong ending: ' + SUFFIX[key];
-  if (a.suf === 'ide') return 'Wrong ending: ‑ide ions hold no oxygen.';
-  if (b.suf === 'ide') return 'Wrong ending: ‑ate and ‑ite ions hold oxygen, ‑ide ions do not.';
+  if (a.suf === 'ide' && b.suf === 'ide') return 'Both names end in ‑ide: look at the prefix and the formula.';
+  if (a.suf === 'ide' || b.suf === 'ide') {
+    return 'Wrong ending: ‑ate and ‑ite ions hold oxygen; most ‑ide ions do not, but ' + IDE_O + ' do.';
+  }
   return 'Wrong ending: from most to least oxygen, per‑…‑ate, ‑ate, ‑ite, hypo‑…‑ite.';
 }
 
@@ -160,7 +104,7 @@ function judgeName(ion, typed) {
   if (ion.k === 'tm' && elName) {
     if (nm === elName) return { ok: false, hint: cap(elName) + ' forms more than one ion: add the charge as a Roman numeral in brackets.' };
     if (m && m[1] === elName && /^[0-9+\-−]+$/.test(m[2])) return { ok: false, hint: 'Write the charge as a Roman numeral: (II), (III), not (2), (3).' };
-    if (m && m[1] === elName && ROMAN.indexOf(m[2]) > 0) return { ok: false, hint: 'The Roman numeral is the charge of one ' + elName + ' atom: in ' + ionHTML(ion) + ' it is ' + plainChg(ion.q / (ion.f === 'Hg2' ? 2 : 1)) + '.' };
+    if (m && m[1] === elName && reader.romanValue(m[2]) > 0) return { ok: false, hint: 'The Roman numeral is the charge of one ' + elName + ' atom: in ' + ionHTML(ion) + ' it is ' + plainChg(ion.q / (ion.f === 'Hg2' ? 2 : 1)) + '.' };
   }
   if (ion.k === 'mono' && ion.t === 'cation' && m && m[1] === elName) {
     return { ok: false, hint: cap(elName) + ' has only one charge, so its name takes no Roman numeral.' };
@@ -174,24 +118,6 @@ function judgeName(ion, typed) {
     return { ok: false, hint: 'That is the element; its anion takes the ending ‑ide.' };
   }
   return { ok: false, hint: generic(ion) };
-}
-
-// Charges typed for a metal: 2+ 3+, +2, ²⁺, 2 and 3, II/III; a sign alone is a charge of 1.
-// Null when something else is typed.
-function readCharges(typed) {
-  var s = ascii(text(typed)).replace(/⁺/g, '+').replace(/[⁻−–]/g, '-').toLowerCase()
-    .replace(/\b(and|or)\b/g, ' ');
-  var re = /([+-]?)\(?(\d+|[ivx]+)\)?([+-]?)/g, m, out = [];
-  var rest = s.replace(re, function (all, a, v, b) {
-    var mag = /\d/.test(v) ? parseInt(v, 10) : ROMAN.indexOf(v);
-    out.push({ mag: mag, neg: a === '-' || b === '-' });
-    return ' ';
-  }).replace(/[+-]/g, function (sg) {
-    out.push({ mag: 1, neg: sg === '-' });
-    return ' ';
-  });
-  if (/[^\s,;/&]/.test(rest) || out.some(function (c) { return c.mag < 1; })) return out.length ? null : [];
-  return out;
 }
 
 // Card kind 3: a metal is shown, its charge or charges are typed.
@@ -218,7 +144,9 @@ function judgeCharges(metal, typed) {
 // of a metal with its ions.
 function answerFormula(ion) { return ionHTML(ion); }
 function answerName(ion) {
-  var alt = namesOf(ion).slice(1);
+  // The traditional -ous/-ic or bi- name, where there is one, stands beside the name.
+  var alt = ion.old && ((ion.k === 'tm' && /ous|ic/.test(ion.old)) ||
+    (ion.t === 'anion' && /^bi/.test(ion.old))) ? [normName(ion.old)] : [];
   return esc(ion.n) + (alt.length ? ' (or ' + esc(alt[0]) + ' ion)' : '');
 }
 function answerCharges(x) {

@@ -2,6 +2,7 @@
 // Needs no document, so it runs as well in Node.
 import { IONS, ENG } from '../../ui/globals.js';
 import * as notation from '../../notation.js';
+import * as reader from '../../reader.js';
 
 // Periodic group of an element from its atomic number (up to radon); 0 for the lanthanoids after La.
 function groupOf(z) {
@@ -25,11 +26,10 @@ function elementOf(ion) {
 // Every ion of the table, then the anions that only the converters hold.
 var ALL = IONS.concat(ENG.ANS.filter(function (a) { return IONS.indexOf(a) < 0; }));
 
-// Search keys: lower case, British spellings made US, every run of other characters one space, so that
+// Search keys: a name as the reader reads it, every run of other characters one space, so that
 // "iron(III)" and "iron iii" read alike, and neither finds "iron(II) ion".
 function squash(s) {
-  return String(s == null ? '' : s).toLowerCase().replace(/sulph/g, 'sulf').replace(/aluminium/g, 'aluminum')
-    .replace(/caesium/g, 'cesium').replace(/[^a-z0-9]+/g, ' ').trim();
+  return reader.normName(s).replace(/[^a-z0-9]+/g, ' ').trim();
 }
 function formulaKey(f) { return String(f).toLowerCase().replace(/[()[\]]/g, ''); }
 
@@ -38,7 +38,8 @@ function rowOf(ion) {
   return {
     ion: ion, acid: acid,
     fkey: formulaKey(ion.f), akey: acid ? formulaKey(acid.f) : '',
-    nkeys: [ion.n, ion.old, acid && acid.name].filter(Boolean).map(squash)
+    nkeys: [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion)).map(squash),
+    els: Object.keys(notation.counts(ion.f))
   };
 }
 
@@ -95,51 +96,51 @@ function build() {
 }
 
 var SIGN = { '+': 1, '⁺': 1, '-': -1, '−': -1, '⁻': -1 };
-var SUP = notation.SUPD, SUB = notation.SUBD;
+var SUP = notation.SUPD;
 function digits(s) {
-  return s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUP.indexOf(c)); })
-    .replace(/[₀-₉]/g, function (c) { return String(SUB.indexOf(c)); });
+  return s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUP.indexOf(c)); });
 }
+var EL = ENG.EL, ELN = ENG.ELN;
 
 // What a search text can mean: a charge ("2-", "+3", "²⁻"), formulas with or without a charge
-// ("so4", "SO₄²⁻", "Fe3+", "NO3-"), and a piece of a name ("sulphate"). Null for an empty text.
+// ("so4", "SO₄²⁻", "Fe3+", "NO3-"), an element by symbol or name ("S", "chlorine"), a metal with its
+// charge ("iron 3", "iron three"), and a piece of a name ("sulphate"). Null for an empty text.
+// Read in time linear in the text: the reader gives at most three readings of a typed ion.
 function parse(text) {
   var raw = String(text == null ? '' : text).trim();
   if (raw === '') return null;
-  var s = raw.replace(/[\s\u0085]+/g, ''), m, out = { charge: null, formulas: [], name: '' };
+  var s = raw.replace(/[\s\u0085]+/g, ''), m, out = { charge: null, formulas: [], name: '', el: '' };
   m = /^([+\-−⁺⁻]?)([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]*)([+\-−⁺⁻]?)$/.exec(s);
   if (m && !(m[1] && m[3]) && (m[1] || m[2] || m[3])) {
     var n = m[2] ? +digits(m[2]) : 1;
     out.charge = m[1] || m[3] ? { q: SIGN[m[1] || m[3]] * n } : { size: n };
     return out;
   }
-  var add = function (f, q) {
-    if (/^[A-Za-z0-9()[\]]*$/.test(f) && /^[([]*[A-Za-z]/.test(f)) out.formulas.push({ f: formulaKey(f), q: q });
-  };
-  if ((m = /^(.*?)([⁰¹²³⁴⁵⁶⁷⁸⁹]*)([⁺⁻])$/.exec(s))) {
-    // Superscripts say which digits are the charge.
-    add(digits(m[1]), SIGN[m[3]] * (m[2] ? +digits(m[2]) : 1));
-  } else if ((m = /^(.*?)([0-9]*)([+\-−])$/.exec(digits(s)))) {
-    // Plain "NO3-", "Fe3+" or "SO42-": the trailing digits may be the last count, the charge, or both;
-    // every split is tried.
-    for (var k = 0; k <= m[2].length; k++) add(m[1] + m[2].slice(0, k), SIGN[m[3]] * (k < m[2].length ? +m[2].slice(k) : 1));
-  } else if ((m = /^(.*?)([+\-−])([0-9]+)$/.exec(digits(s)))) {
-    add(m[1], SIGN[m[2]] * +m[3]);
-  } else {
-    add(digits(s), null);
+  // An element symbol, capital first: every ion that holds the element (S finds HSO₄⁻, not Sn²⁺).
+  if (EL[s]) { out.el = s; return out; }
+  reader.ionReadings(raw).forEach(function (r) {
+    if (/^[A-Za-z0-9()]*$/.test(r.f) && /^[(]*[A-Za-z]/.test(r.f)) out.formulas.push({ f: formulaKey(r.f), q: r.q });
+  });
+  var mc = reader.nameWithCharge(raw);
+  if (mc && ELN[mc[0]]) {
+    out.name = squash(mc[0] + '(' + reader.ROMAN[mc[1]] + ')');
+    return out;
   }
   // A text with digits or a charge sign is a formula, not a piece of a name ("SO₄²⁻" is not "so").
-  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(raw);
+  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(reader.ionName(raw));
+  if (ELN[out.name]) out.el = ELN[out.name].s;
   return out;
 }
 
-// Whether a row answers a parsed search: its charge; its formula (the start of it when no charge was
-// typed, or its acid's whole formula); or a piece of its name, other name or acid name (two characters
-// at least, so that a lone "I" looks for iodine's ions rather than every name with an i).
+// Whether a row answers a parsed search: its charge; an element it holds, named or written as its
+// symbol; its formula (the start of it when no charge was typed, or its acid's whole formula); or a piece
+// of its name, other name or acid name (two characters at least, so that a lone "I" looks for iodine's
+// ions rather than every name with an i).
 function matches(row, p) {
   if (!p) return true;
   var q = row.ion.q;
   if (p.charge) return p.charge.q !== undefined ? q === p.charge.q : Math.abs(q) === p.charge.size;
+  if (p.el && row.els.indexOf(p.el) >= 0) return true;
   for (var i = 0; i < p.formulas.length; i++) {
     var r = p.formulas[i];
     if (r.q === null ? row.fkey.slice(0, r.f.length) === r.f || row.akey === r.f : row.fkey === r.f && q === r.q) {

@@ -58,7 +58,8 @@ function stockRows() {
 function prefixRows() {
   var rows = [];
   for (var k = 1; k < ENG.PRE.length; k++) {
-    var r = ENG.formulaToName('CO' + (k > 1 ? k : ''));
+    // Xenon oxides: no count of them is also the formula of an ion (CO3 is carbonate).
+    var r = ENG.formulaToName('XeO' + (k > 1 ? k : ''));
     var forms = [r.name].concat(r.alt2 ? [r.alt2] : []).map(function (n) { return n.split(' ').pop(); });
     rows.push([k, esc(ENG.PRE[k]) + '-', esc(forms.join(' or '))]);
   }
