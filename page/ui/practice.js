@@ -2,6 +2,7 @@
 // Items, hints and verdicts come from practice-core.js.
 import * as dom from './dom.js';
 import * as core from './practice-core.js';
+import * as limits from './limits.js';
 
 var $ = dom.$;
 var pQ = $('#pQ'), pIn = $('#pIn'), pFb = $('#pFb');
@@ -11,6 +12,7 @@ function nextP() {
   cur = core.item();
   pQ.innerHTML = 'Write the formula of <b>' + cur.name + '</b>.';
   pIn.value = '';
+  limits.sync(pIn);
   pFb.innerHTML = '';
   pIn.focus();
 }
@@ -21,7 +23,7 @@ function setCur(it) {
 }
 
 function checkP() {
-  var v = core.verdict(pIn.value, cur);
+  var v = core.verdict(limits.take(pIn), cur);
   if (v === null) return;
   pN += 1;
   if (v.ok) pS += 1;
@@ -30,6 +32,7 @@ function checkP() {
 
 // First Enter checks, the next one moves on; only the button re-checks an edited answer.
 // A held-down Enter repeats: only the first press counts, so a feedback is not skipped unseen.
+limits.guard(pIn);
 pIn.addEventListener('keydown', function (e) {
   if (e.key !== 'Enter' || e.isComposing || e.repeat) return;
   e.preventDefault();

@@ -5,6 +5,7 @@ import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as convcore from './convcore.js';
 import * as spelling from './spelling.js';
+import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, esc = notation.esc, spell = spelling.spell;
 var shown = null;
@@ -15,14 +16,15 @@ var EXAMPLES = {
     'ferric chloride', 'sodium bicarbonate', 'ammonium sulfate', 'mercury(I) chloride']
 };
 
-// The fragment that opens the converter on this text.
-function link(text) { return '#convert=' + encodeURIComponent(text); }
+// The fragment that opens the converter on this text; half of a surrogate pair, which no address can
+// hold, stands as U+FFFD.
+function link(text) { return '#convert=' + encodeURIComponent(limits.wellFormed(text)); }
 
 // Markup of the converter's answer for one text.
 function answerHTML(text) {
   var r = convcore.run(text), res = r.res;
   if (res === null) return '<p class="muted">Type a formula or a name, then press Enter.</p>';
-  var h = '<p class="muted">Read as a ' + (r.name ? 'name' : 'formula') + ': <span class="typed">' + esc(text.trim()) + '</span></p>';
+  var h = '<p class="muted">Read as a ' + (r.name ? 'name' : 'formula') + ': <bdi class="typed">' + esc(limits.clip(text.trim())) + '</bdi></p>';
   if (res.err !== undefined) return h + '<p class="err" role="alert">' + res.err + '</p>';
   // What the learner typed stays as typed; the engine's names are drawn in the chosen spelling.
   h += '<p class="res">' + (r.name ? ENG.fHTML(res.f) : esc(spell(res.name))) + '</p>' +
@@ -32,12 +34,15 @@ function answerHTML(text) {
   return h + '<ol class="steps">' + res.steps.map(function (s) { return '<li>' + spell(s) + '</li>'; }).join('') + '</ol>';
 }
 
-// Puts the text in the input and shows its answer; the fragment is left to the caller.
+// Puts the text in the input and shows its answer; the fragment is left to the caller. A text longer
+// than a field takes (from a link) is not read: the input is emptied and the message says why.
 function show(text) {
   text = String(text == null ? '' : text);
-  $('#cIn').value = text;
-  $('#cOut').innerHTML = answerHTML(text);
-  shown = text;
+  var long = text.length > limits.MAXLEN;
+  $('#cIn').value = long ? '' : text;
+  limits.sync($('#cIn'));
+  $('#cOut').innerHTML = long ? '<p class="err" role="alert">' + esc(limits.LINK) + '</p>' : answerHTML(text);
+  shown = long ? null : text;
 }
 
 // A new spelling redraws the answer shown, not what has been typed since.
@@ -45,9 +50,11 @@ spelling.onChange(function () {
   if (shown !== null) $('#cOut').innerHTML = answerHTML(shown);
 });
 
+limits.guard($('#cIn'));
 $('#cForm').addEventListener('submit', function (e) {
   e.preventDefault();
-  var text = $('#cIn').value;
+  // What is converted, shown and put in the address is one and the same text.
+  var text = limits.wellFormed(limits.take($('#cIn')));
   show(text);
   history.replaceState(null, '', text.trim() === '' ? '#convert' : link(text));
 });

@@ -4,6 +4,7 @@ import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as catalog from './catalog.js';
 import * as spelling from './spelling.js';
+import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
 
@@ -49,8 +50,10 @@ function draw() {
 }
 draw();
 
-// Shows the rows that match the search text, hides empty groups, and says how many were found.
+// Shows the rows that match the search text (its first MAXLEN characters), hides empty groups, and
+// says how many were found.
 function filter(text) {
+  text = limits.cut(text, limits.MAXLEN);
   var p = catalog.parse(text), n = 0;
   trs.forEach(function (tr) {
     var on = catalog.matches(ROWS[+tr.getAttribute('data-i')], p);
@@ -61,11 +64,12 @@ function filter(text) {
   $$('#ionTable .grp').forEach(function (g) { g.hidden = !$('tr[data-i]:not([hidden])', g); });
   var q = String(text == null ? '' : text).trim();
   $('#ionCount').innerHTML = !p ? ROWS.length + ' ions.'
-    : n === 0 ? '<span class="err">No ion matches “' + esc(q) + '”.</span> Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).'
-    : n + (n === 1 ? ' ion matches' : ' ions match') + ' “' + esc(q) + '”.';
+    : n === 0 ? '<span class="err">No ion matches “' + limits.echo(q) + '”.</span> Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).'
+    : n + (n === 1 ? ' ion matches' : ' ions match') + ' “' + limits.echo(q) + '”.';
   return n;
 }
 
+limits.guard($('#ionQ'));
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
 filter($('#ionQ').value);
 spelling.onChange(function () {
