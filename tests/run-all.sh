@@ -9,7 +9,7 @@ SUDO=""
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-for p in cmake g++ make esbuild libgtest-dev mount chromium mingw-w64 wine64 wine desktop-file-utils poppler-utils; do
+for p in cmake g++ make esbuild libgtest-dev mount chromium mingw-w64 wine64 wine desktop-file-utils poppler-utils libxml2-utils unzip; do
   have_pkg "$p" || need+=("$p")
 done
 # Firefox and WebKit tiers: the browsers, WebKit's driver, and a virtual display for MiniBrowser.

@@ -4,6 +4,7 @@ import { ENG } from './globals.js';
 import * as notation from '../notation.js';
 import * as dom from './dom.js';
 import * as lists from './lists.js';
+import * as limits from './limits.js';
 
 var $ = dom.$, $$ = dom.$$;
 var ionicFormula = ENG.ionicFormula, fHTML = ENG.fHTML, ionHTML = ENG.ionHTML, EL = ENG.EL, gcd = ENG.gcd,
@@ -91,7 +92,7 @@ function customIon(f, q) { return { f: f, q: q, n: f + ' ion', k: isEl(f) ? 'mon
 function showBuild() {
   var c = useC[Number(bC.value)], a = useA[Number(bA.value)], custom = bCustom.checked;
   if (custom) {
-    var cs = cS.value.trim(), cq = numOf(cQ), as = aS.value.trim(), aq = -Math.abs(numOf(aQ));
+    var cs = limits.take(cS).trim(), cq = numOf(cQ), as = limits.take(aS).trim(), aq = -Math.abs(numOf(aQ));
     if (!CUST_C.test(cs) || !CUST_A.test(as) || !okQ(cq) || !okQ(-aq)) {
       bOut.innerHTML = '<p class="err">Enter a symbol (capital first letter) and a charge/valency 1–7 for each.</p>';
       return;
@@ -121,7 +122,7 @@ function showBuild() {
 }
 
 function symbolErr(box, f, bad) {
-  return box + ' symbol "' + esc(f) + '": ' + esc(bad) + ' is not an element symbol. Each symbol is a capital letter, ' +
+  return box + ' symbol "' + esc(limits.clip(f)) + '": ' + esc(limits.clip(bad)) + ' is not an element symbol. Each symbol is a capital letter, ' +
     'alone or with one small letter (Ca, Cl, Co).';
 }
 
@@ -142,6 +143,8 @@ bC.innerHTML = optC;
 bA.innerHTML = optA;
 bC.value = String(useC.findIndex(function (i) { return i.f === 'Al'; }));
 bA.value = String(useA.findIndex(function (i) { return i.f === 'SO4'; }));
+limits.guard(cS);
+limits.guard(aS);
 [bC, bA, cS, cQ, aS, aQ].forEach(function (el) { el.addEventListener('input', showBuild); });
 bCustom.addEventListener('change', function () {
   customBox.hidden = !bCustom.checked;

@@ -3,6 +3,7 @@
 import * as dom from './dom.js';
 import * as core from './practice-core.js';
 import * as notation from '../notation.js';
+import * as limits from './limits.js';
 
 var $ = dom.$;
 var pQ = $('#pQ'), pIn = $('#pIn'), pFb = $('#pFb');
@@ -12,6 +13,7 @@ function nextP() {
   cur = core.item();
   pQ.innerHTML = 'Write the formula of <b>' + cur.name + '</b>.';
   pIn.value = '';
+  limits.sync(pIn);
   pFb.innerHTML = '';
   pIn.focus();
 }
@@ -22,7 +24,7 @@ function setCur(it) {
 }
 
 function checkP() {
-  var v = core.verdict(pIn.value, cur);
+  var v = core.verdict(limits.take(pIn), cur);
   if (v === null) return;
   pN += 1;
   if (v.ok) pS += 1;
@@ -31,6 +33,7 @@ function checkP() {
 
 // First Enter checks, the next one moves on; only the button re-checks an edited answer.
 // A held-down Enter repeats: only the first press counts, so a feedback is not skipped unseen.
+limits.guard(pIn);
 pIn.addEventListener('keydown', function (e) {
   if (e.key !== 'Enter' || e.isComposing || e.repeat) return;
   e.preventDefault();

@@ -3,6 +3,7 @@
 // whose storage is blocked, full or holding junk.
 const { test } = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
 const { launch, open } = require('./ionarium-cards-lib');
 
 const NOSAVE = /^Progress cannot be saved in this browser/;
@@ -85,7 +86,7 @@ test('a whole round by keyboard: a missed card returns after three others, every
     assert.deepStrictEqual(new Set(seen), new Set(charges.tm), 'every card of the set was shown');
     assert.deepStrictEqual(await known(page, 'Variable-charge metals', 3), [tm, tm]);
     const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('ionarium')));
-    assert.strictEqual(stored.cards.n, seen.length);
+    assert.strictEqual(stored.cards.rev.length, seen.length, 'every answer is kept');
     assert.deepStrictEqual(page.errors, []);
     assert.deepStrictEqual(page.requests, []);
 
@@ -133,6 +134,10 @@ test('storage blocked by the browser: the cards work, the page says once that no
     }
     s = await answer(page, 'nonsense');
     assert.ok(s.bad);
+    // The note offers the progress file, the one place the answers survive.
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#fcNote button')]);
+    assert.match(d.suggestedFilename(), /^ionarium-progress-\d{4}-\d\d-\d\d\.json$/);
+    assert.strictEqual(JSON.parse(fs.readFileSync(await d.path(), 'utf8')).rev.length, 5);
     assert.deepStrictEqual(page.errors, []);
   } finally {
     await b.close();
@@ -166,7 +171,7 @@ test('storage full: the first answer that cannot be saved brings the note, once;
   }
 });
 
-test('storage holding junk: set aside with one note, never thrown on; the next answer stores sound data', async () => {
+test('storage holding junk: copied whole to a key of its own with one note, never thrown on; the next answer stores sound data', async () => {
   const JUNK = ['{"cards":{"n":"x"', '[1,2,3]', '{"v":1,"cards":{"n":5,"c":{"nf:SO4:-2":"box"},"kind":"<img src=x onerror=alert(1)>"}}',
     '\u0000\uffff', '{"cards":{"n":1e400,"c":{}}}'];
   const b = await launch();
@@ -179,12 +184,14 @@ test('storage holding junk: set aside with one note, never thrown on; the next a
       let s = await state(page);
       assert.deepStrictEqual(s.notes.length, 1, junk);
       assert.match(s.notes[0], DROPPED);
+      const key = /“(ionarium\.aside\.[0-9-.]+)”/.exec(s.notes[0])[1];
+      assert.strictEqual(await page.evaluate((k) => localStorage.getItem(k), key), junk, 'the copy is the junk, whole');
       assert.deepStrictEqual([s.kind, s.set], ['nf', 'all'], junk);
       s = await answer(page, 'H+');
       assert.ok(s.ok || s.bad);
       const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('ionarium')));
-      assert.ok(Number.isInteger(stored.cards.n) && stored.cards.n >= 1, junk);
-      assert.deepStrictEqual(Object.values(stored.cards.c).map((e) => e.length), [2], junk);
+      assert.deepStrictEqual(stored.cards.rev.map((r) => [typeof r[0], r[2], r.length]), [['string', 'H+', 4]], junk);
+      assert.strictEqual(await page.evaluate((k) => localStorage.getItem(k), key), junk, 'still there after the answer');
     }
     assert.deepStrictEqual(page.errors, []);
   } finally {

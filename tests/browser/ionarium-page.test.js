@@ -50,9 +50,12 @@ test('the frame: heading, link back to the lesson, complete tab semantics, two i
   assert.deepStrictEqual(r.external, []);
   assert.deepStrictEqual(await state(page).then((s) => [s.shown, s.marked, s.selected, s.focusable]),
     [['pane-ions'], ['ions'], ['ions'], ['ions']]);
-  // The document carries no address of anything outside it but the lesson.
+  // The document carries no address of anything outside it but the lesson. The worksheet exports name
+  // their XML vocabularies (QTI, IMS packages, XML Schema instances): names the file formats require,
+  // written into the exported files, never fetched.
   const html = fs.readFileSync(IONARIUM, 'utf8');
-  assert.deepStrictEqual(html.match(/(https?:)?\/\/[a-z0-9.-]+\.[a-z]{2,}/gi) || [], []);
+  const names = ['http://www.imsglobal.org', 'http://www.w3.org'];
+  assert.deepStrictEqual((html.match(/(https?:)?\/\/[a-z0-9.-]+\.[a-z]{2,}/gi) || []).filter((u) => !names.includes(u)), []);
   await page.close();
 });
 

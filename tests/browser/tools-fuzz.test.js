@@ -111,3 +111,122 @@ test('typed own ions: either the error line or a full result, never an error', a
   assert.deepStrictEqual(page.errors, [], `seed ${SEED + 1}`);
   await page.close();
 });
+
+// ---- Every field of both pages, and their addresses, with the tier's generated hostile text ----
+const fz = require('../fuzz-text');
+const { openIonarium } = require('./lib');
+const { LESSON_FIELDS, IONARIUM_FIELDS, drive } = require('./fields');
+
+for (const [which, fields, opener, seed] of [['the lesson', LESSON_FIELDS, openPage, SEED + 7],
+  ['Ionarium', IONARIUM_FIELDS, openIonarium, SEED + 8]]) {
+  test(`${which}: every field and the address take any text: no exception, no element or request from it, no outlier`, async () => {
+    const g = fz.generator(seed);
+    const inputs = fields.map((f) => g.inputs(f.count, { plausible: f.plausible, sizes: f.sizes || [1000, 100000] }));
+    const page = await opener(b.context);
+    const res = await drive(page, fields, inputs, opener === openPage);
+    for (const f of fields) {
+      const r = res[f.name];
+      if (process.env.FUZZ_VERBOSE) console.log(f.name, r.median.toFixed(2), r.worst.toFixed(1), r.total.toFixed(0));
+      assert.deepStrictEqual(r.threw.slice(0, 5), [], `${f.name}, seed ${seed}`);
+      assert.deepStrictEqual(r.injected.slice(0, 5), [], `${f.name}, seed ${seed}`);
+      assert.deepStrictEqual(r.slow.slice(0, 5), [], `${f.name}, seed ${seed}, median ${r.median.toFixed(2)} ms`);
+    }
+    assert.deepStrictEqual(page.errors.slice(0, 5), [], `seed ${seed}`);
+    assert.deepStrictEqual(page.requests.slice(0, 5), [], `seed ${seed}`);
+    await page.close();
+  });
+}
+
+// Every text field of both pages takes at most a few hundred characters, and a longer paste is cut
+// with a note that says so; a field emptied for the next task drops the note.
+test('every text field takes at most a few hundred characters and says so when a paste is cut', async () => {
+  const big = 'Na' + '1'.repeat(30000) + '-';
+  for (const [opener, tab, clear] of [[openPage, 'practice', 'pNext'], [openPage, 'builder', null],
+    [openIonarium, 'ions', null], [openIonarium, 'convert', null], [openIonarium, 'cards', 'fcNext']]) {
+    const page = await opener(b.context, '#' + tab);
+    if (tab === 'builder') await page.check('#bCustom');
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll('input, textarea'))
+      .filter((e) => /^(text|search|)$/.test(e.getAttribute('type') || '') && e.offsetParent).map((e) => e.id));
+    assert.ok(ids.length > 0, tab);
+    for (const id of ids) {
+      const max = await page.evaluate((i) => document.getElementById(i).maxLength, id);
+      assert.ok(max > 0 && max <= 500, `${tab} #${id}: maxlength ${max}`);
+      await page.focus('#' + id);
+      await page.keyboard.insertText(big);
+      const s = await page.evaluate((i) => {
+        const el = document.getElementById(i), notes = Array.from(document.querySelectorAll('[role=status]'))
+          .filter((n) => !n.hidden && n.offsetParent && /characters are kept/.test(n.textContent));
+        return { len: el.value.length, notes: notes.map((n) => n.textContent) };
+      }, id);
+      assert.strictEqual(s.len, max, `${tab} #${id}`);
+      assert.deepStrictEqual(s.notes, [`Only the first ${max} characters are kept: a formula or a name is never this long.`], `${tab} #${id}`);
+      await page.fill('#' + id, 'NaCl');
+      assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id}`);
+      if (clear) {
+        await page.keyboard.insertText(big);
+        await page.click('#' + clear);
+        assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id} emptied`);
+      }
+    }
+    assert.deepStrictEqual(page.errors, [], tab);
+    await page.close();
+  }
+});
+
+// Reported faults of the fields and addresses, each as the steps that showed it.
+const FIELD_REPRODUCTIONS = [
+  {
+    name: 'a lone surrogate in the converter goes into the address as U+FFFD, and the answer is the one of that text',
+    fragment: '#convert',
+    async run(page) {
+      await page.evaluate(() => { document.getElementById('cIn').value = 'Na\ud800Cl'; document.getElementById('cGo').click(); });
+      const s = await page.evaluate(() => ({ hash: location.hash, value: document.getElementById('cIn').value,
+        typed: document.querySelector('#cOut .typed') && document.querySelector('#cOut .typed').textContent }));
+      assert.deepStrictEqual(s, { hash: '#convert=' + encodeURIComponent('Na\ufffdCl'), value: 'Na\ufffdCl', typed: 'Na\ufffdCl' });
+    },
+  },
+  {
+    name: 'a paste of "Na", 30,000 digits and "-" into the ion search is cut, and the answer echoes it shortened',
+    fragment: '#ions',
+    async run(page) {
+      await page.focus('#ionQ');
+      await page.keyboard.insertText('Na' + '0'.repeat(30000) + '-');
+      const s = await page.evaluate(() => ({ len: document.getElementById('ionQ').value.length,
+        status: document.getElementById('ionCount').textContent }));
+      assert.ok(s.len <= 500, String(s.len));
+      assert.match(s.status, /^No ion matches “Na0+…”\./);
+      assert.ok(s.status.length < 200, s.status);
+    },
+  },
+  {
+    name: 'a 100 KB converter link is not read, and the converter says why',
+    fragment: '#convert=' + 'x'.repeat(100000),
+    async run(page) {
+      const s = await page.evaluate(() => ({ value: document.getElementById('cIn').value,
+        out: document.getElementById('cOut').textContent,
+        shown: Array.from(document.querySelectorAll('.pane:not([hidden])'), (p) => p.id) }));
+      assert.deepStrictEqual(s, { value: '', shown: ['pane-convert'],
+        out: 'The text of this link is longer than 200 characters, so it was not read: a formula or a name is never this long.' });
+    },
+  },
+  {
+    name: 'a right-to-left override in a converter query stays inside the echo',
+    fragment: '#convert',
+    async run(page) {
+      await page.fill('#cIn', 'Na\u202eCl');
+      await page.press('#cIn', 'Enter');
+      // The typed text is isolated, so the override cannot turn the words around it.
+      assert.strictEqual(await page.evaluate(() => document.querySelector('#cOut .typed').tagName), 'BDI');
+    },
+  },
+];
+
+for (const row of FIELD_REPRODUCTIONS) {
+  test('reproduction: ' + row.name, async () => {
+    const page = await openIonarium(b.context, row.fragment);
+    await row.run(page);
+    assert.deepStrictEqual(page.errors, []);
+    assert.deepStrictEqual(page.requests, []);
+    await page.close();
+  });
+}

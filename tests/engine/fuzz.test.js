@@ -198,3 +198,108 @@ test('an answer depends on the input alone: not on earlier inputs, nor on change
     }
   }
 });
+
+// ---- Every reader of typed text, with the tier's generated hostile text ----
+// Short texts and 1 KB runs are read here; the 100 KB runs and the reproductions of reported hangs go to a
+// worker of the reader's own, which is stopped when one text has taken four times the limit (such a
+// text counts as an outlier). Times are CPU times, and a text over the limit is timed again and its
+// least time counts, so that a busy machine makes no outlier. A reader fails on any exception, on markup of the text's own in what it shows,
+// and on any text that takes more than the tier's multiple of the median of its reader.
+import { READERS, reader as readerNamed } from './readers.js';
+import { Worker } from 'node:worker_threads';
+import fz from '../fuzz-text.js';
+
+const READER_SEED = Number(process.env.FUZZ_SEED) || 0x0f1e1d5;
+const SHORT = Number(process.env.FUZZ_READER_ROUNDS) || 2500;
+const INJECTED = /<(img|svg|script)\b/i;
+
+function shortRun(r, k) {
+  const g = fz.generator(READER_SEED + k), inputs = g.inputs(SHORT, { plausible: r.plausible, sizes: [1000] });
+  const times = [], bad = [];
+  for (const s of inputs) {
+    const t = fz.cpu();
+    let html = [];
+    try {
+      html = r.run(s);
+    } catch (e) {
+      bad.push(fz.show(s) + ' threw ' + String(e && e.stack || e).split('\n').slice(0, 3).join(' '));
+    }
+    times.push(fz.cpu() - t);
+    const hit = html.find((h) => INJECTED.test(h));
+    if (hit) bad.push(fz.show(s) + ' gave markup: ' + hit.slice(0, 200));
+  }
+  return { inputs, times, bad, median: fz.median(times) };
+}
+
+// The least of two more timings of one text.
+function again(r, s) {
+  let best = Infinity;
+  for (let k = 0; k < 2; k++) {
+    const t = fz.cpu();
+    r.run(s);
+    best = Math.min(best, fz.cpu() - t);
+  }
+  return best;
+}
+
+// [{ ms, error }] for each text, read in a worker; a text still running after four times the limit of
+// CPU time (this thread waits meanwhile, so the process's time is the worker's) gets ms Infinity.
+async function longRun(name, texts, limit) {
+  const out = [];
+  let w = null;
+  for (const s of texts) {
+    if (!w) w = new Worker(new URL('./readers-worker.js', import.meta.url), { workerData: name });
+    const r = await new Promise((resolve) => {
+      const t0 = fz.cpu();
+      const timer = setInterval(() => { if (fz.cpu() - t0 > 4 * limit) { clearInterval(timer); resolve(null); } }, 20);
+      w.once('message', (m) => { clearInterval(timer); resolve(m); });
+      w.postMessage({ text: s, limit });
+    });
+    if (r) out.push(r);
+    else {
+      out.push({ ms: Infinity });
+      await w.terminate();
+      w = null;
+    }
+  }
+  if (w) await w.terminate();
+  return out;
+}
+
+const medians = new Map();
+READERS.forEach((r, k) => {
+  test(`reader fuzz: ${r.name}: no exception, no markup from the text, no outlier`, async (t) => {
+    const s = shortRun(r, k);
+    medians.set(r.name, s.median);
+    assert.deepStrictEqual(s.bad.slice(0, 10), [], `seed ${READER_SEED + k}`);
+    const slow = fz.outliers(s.times).map((o) => ({ s: s.inputs[o.i], ms: Math.min(o.ms, again(r, s.inputs[o.i])) }))
+      .filter((o) => o.ms > Math.max(fz.MULTIPLE * s.median, fz.FLOOR)).map((o) => `${fz.show(o.s)}: ${o.ms.toFixed(1)} ms`);
+    assert.deepStrictEqual(slow, [], `seed ${READER_SEED + k}, median ${s.median.toFixed(3)} ms`);
+
+    await t.test('100 KB runs', async () => {
+      const texts = fz.RUNS.map((run) => run(100000));
+      const limit = Math.max(fz.MULTIPLE * s.median, fz.FLOOR);
+      const res = await longRun(r.name, texts, limit);
+      const bad = res.map((x, i) => (x.error ? `${fz.show(texts[i])} threw ${x.error.split('\n')[0]}`
+        : x.ms > limit ? `${fz.show(texts[i])}: ${x.ms.toFixed(0)} ms` : '')).filter(Boolean);
+      assert.deepStrictEqual(bad, [], `limit ${limit.toFixed(0)} ms`);
+    });
+  });
+});
+
+// Reported faults, each as the input that showed it; every one must pass the rules above.
+const REPRODUCTIONS = [
+  { name: 'the ion search answers "Na", 30,000 digits and "-" at once', reader: 'ion search: parse and match',
+    text: 'Na' + '0'.repeat(30000) + '-' },
+];
+
+for (const row of REPRODUCTIONS) {
+  test('reproduction: ' + row.name, async () => {
+    const r = readerNamed(row.reader);
+    const median = medians.get(r.name) ?? shortRun(r, READERS.indexOf(r)).median;
+    const limit = Math.max(fz.MULTIPLE * median, fz.FLOOR);
+    const [x] = await longRun(r.name, [row.text], limit);
+    assert.strictEqual(x.error, undefined);
+    assert.ok(x.ms <= limit, `${x.ms.toFixed(0)} ms, limit ${limit.toFixed(0)} ms`);
+  });
+}

@@ -5,8 +5,14 @@ export * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
 export * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 export * as cardStore from '../../page/ionarium/ui/cards-store.js';
 export * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+export * as cardFsrs from '../../page/ionarium/ui/cards-fsrs.js';
+export * as cardFile from '../../page/ionarium/ui/cards-file.js';
+export * as cardClass from '../../page/ionarium/ui/cards-class.js';
 export * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 export * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+export * as sheetSet from '../../page/ionarium/ui/sheet-set.js';
+export * as sheetAddress from '../../page/ionarium/ui/sheet-address.js';
+export * as spelling from '../../page/ionarium/ui/spelling.js';
 
 import { ELS, IONS, ENG } from './lib.js';
 import * as notation from '../../page/notation.js';
@@ -14,10 +20,18 @@ import * as cardDeck from '../../page/ionarium/ui/cards-deck.js';
 import * as cardSched from '../../page/ionarium/ui/cards-sched.js';
 import * as cardStore from '../../page/ionarium/ui/cards-store.js';
 import * as cardJudge from '../../page/ionarium/ui/cards-judge.js';
+import * as cardFsrs from '../../page/ionarium/ui/cards-fsrs.js';
+import * as cardFile from '../../page/ionarium/ui/cards-file.js';
+import * as cardClass from '../../page/ionarium/ui/cards-class.js';
 import * as cardKinds from '../../page/ionarium/ui/cards-kinds.js';
 import * as sheetGen from '../../page/ionarium/ui/sheet-gen.js';
+import * as sheetSet from '../../page/ionarium/ui/sheet-set.js';
+import * as sheetAddress from '../../page/ionarium/ui/sheet-address.js';
+import * as spelling from '../../page/ionarium/ui/spelling.js';
 
-// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds }
-export function loadCards() { return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds }; }
-// { ENG, sheetGen }
-export function loadSheet() { return { ENG, sheetGen }; }
+// { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds, cardFsrs, cardFile, cardClass }
+export function loadCards() {
+  return { ELS, IONS, ENG, notation, cardDeck, cardSched, cardStore, cardJudge, cardKinds, cardFsrs, cardFile, cardClass };
+}
+// { ENG, sheetGen, sheetSet, sheetAddress, spelling }
+export function loadSheet() { return { ENG, sheetGen, sheetSet, sheetAddress, spelling }; }

@@ -135,6 +135,11 @@ test('the answer shown: the ion with its charge, the name with its traditional f
   assert.strictEqual(sup(J.answer(card('mq:Hg'))), '1+ and 2+ (Hg2+ mercury(II), Hg22+ mercury(I))');
 });
 
+// The clock of the schedule, set by the tests: a day at noon, local time.
+const DAY = 86400000;
+const noon = (d, h = 12) => new Date(2026, 2, d, h).getTime();
+function at(t) { S.setNow(() => t); }
+
 test('kinds and sets are records the deck and the page iterate; an unknown id throws, also when judging', () => {
   for (const k of D.KINDS) {
     assert.ok(k.id && k.label && k.place && ['cards', 'ask', 'judge', 'answer'].every((f) => typeof k[f] === 'function'), k.id);
@@ -164,15 +169,15 @@ test('every set is shuffled per session, and the first 20 cards of All ions reac
     const want = new Set(D.deck(k.id, 'all').map((c) => c.group));
     const orders = new Set();
     for (let round = 1; round <= 10; round++) {
-      const d = D.deck(k.id, 'all', seededRandom(round)), prog = S.fresh(), groups = new Set(), answer = seededRandom(100 + round);
+      const d = D.deck(k.id, 'all', seededRandom(round)), rev = [], groups = new Set(), answer = seededRandom(100 + round);
       assert.deepStrictEqual(new Set(d.map((c) => c.id)), new Set(D.deck(k.id, 'all').map((c) => c.id)), 'the same cards');
       assert.deepStrictEqual(d.map((c) => c.id), D.deck(k.id, 'all', seededRandom(round)).map((c) => c.id));
       orders.add(d.map((c) => c.id).join());
       let last = null;
       for (let n = 0; n < 20; n++) {
-        const c = S.next(d, prog, last);
+        const c = S.next(d, S.build(rev, 0.9, noon(2) + n), last, 20).card;
         groups.add(c.group);
-        S.record(prog, c.id, answer() < 0.7);
+        rev.push([c.id, noon(2) + n, 'x', answer() < 0.7 ? 1 : 0]);
         last = c.id;
       }
       assert.deepStrictEqual(groups, want, `${k.id}, round ${round}`);
@@ -185,110 +190,233 @@ test('every set is shuffled per session, and the first 20 cards of All ions reac
   }
 });
 
-// Review order: the cards shown for a sequence of answers (1 right, 0 wrong), deck a..e in order.
+// Review order within one sitting: the cards shown for a sequence of answers (1 right, 0 wrong), deck
+// a..e in order, every answer a minute after the last.
 const deck = (n) => 'abcde'.slice(0, n).split('').map((id) => ({ id }));
-function run(n, answers) {
-  const prog = S.fresh(), shown = [];
-  let last = null;
+function run(n, answers, cap = 20) {
+  const rev = [], shown = [], why = [];
+  let last = null, t = noon(2);
   for (const ok of answers) {
-    const c = S.next(deck(n), prog, last);
-    shown.push(c.id);
-    S.record(prog, c.id, ok === 1);
-    last = c.id;
+    const sc = S.build(rev, 0.9, t);
+    const x = S.next(deck(n), sc, last, cap);
+    shown.push(x.card.id);
+    why.push(x.why[0]);
+    rev.push([x.card.id, t, 'typed', ok]);
+    last = x.card.id;
+    t += 60000;
   }
-  return { shown: shown.join(''), prog };
+  return { shown: shown.join(''), why: why.join('') };
 }
 const ORDER = [
-  // Every card right: new cards in deck order, then each again once its wait is over.
-  [5, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], 'abcdeabcde'],
+  // Every card right: new cards in deck order, then, nothing being due, each ahead of its day.
+  [5, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], 20, 'abcdeabcde', 'nnnnnaaaaa'],
   // A missed card comes back after three others, before the last new card.
-  [5, [0, 1, 1, 1, 1, 1, 1, 1, 1, 1], 'abcdaebcda'],
-  // Missed twice; the second time no card is due and none is new, so the one due soonest comes
-  // (ties in deck order).
-  [5, [0, 1, 1, 1, 0, 1, 1, 1, 1], 'abcdaeabc'],
+  [5, [0, 1, 1, 1, 1, 1, 1, 1, 1, 1], 20, 'abcdaebcda', 'nnnndnaaaa'],
+  // Missed twice: the second time no card is due and none is new, so the one missed comes first.
+  [5, [0, 1, 1, 1, 0, 1, 1, 1, 1], 20, 'abcdaeabc', 'nnnndnaaa'],
   // Two cards missed in turn come back in the order they were missed.
-  [5, [0, 0, 1, 1, 1, 1, 1], 'abcdabe'],
+  [5, [0, 0, 1, 1, 1, 1, 1], 20, 'abcdabe', 'nnnnddn'],
+  // New cards a day capped at two: the third card waits for tomorrow.
+  [3, [1, 1, 1, 1], 2, 'abab', 'nnaa'],
   // A card is never shown twice running while the deck has another; a one-card deck repeats it.
-  [2, [0, 1, 1, 1], 'abab'],
-  [1, [0, 1], 'aa'],
+  [2, [0, 1, 1, 1], 20, 'abab', 'nnaa'],
+  [1, [0, 1], 20, 'aa', 'na'],
 ];
 
-test('the scheduler: the order of cards for a table of answer sequences', () => {
-  for (const [n, answers, want] of ORDER) assert.strictEqual(run(n, answers).shown, want, answers.join(''));
+test('the scheduler: the order of cards in one sitting for a table of answer sequences', () => {
+  for (const [n, answers, cap, want, why] of ORDER) {
+    assert.deepStrictEqual(run(n, answers, cap), { shown: want, why }, answers.join('') + ' cap ' + cap);
+  }
 });
 
 test('the scheduler: a card is known after two right answers in a row; a miss starts it again', () => {
-  const prog = S.fresh();
-  S.record(prog, 'a', true);
-  assert.strictEqual(S.known(prog, 'a'), false);
-  S.record(prog, 'a', true);
-  assert.strictEqual(S.known(prog, 'a'), true);
-  S.record(prog, 'a', false);
-  assert.deepStrictEqual([S.known(prog, 'a'), prog.c.a[0]], [false, 1]);
-  for (let i = 0; i < 10; i++) S.record(prog, 'a', true);
-  assert.strictEqual(prog.c.a[0], S.TOP);
-  assert.strictEqual(prog.c.a[1] - prog.n, S.GAP[S.TOP], 'a card in the top box waits longest');
-  assert.ok(S.GAP[1] <= 4 && S.GAP[S.TOP] >= 50);
+  const rev = [];
+  let t = noon(2);
+  const add = (ok) => { rev.push(['a', t, 'x', ok]); t += 60000; return S.build(rev, 0.9, t); };
+  assert.strictEqual(S.known(add(1), 'a'), false);
+  assert.strictEqual(S.known(add(1), 'a'), true);
+  let sc = add(0);
+  assert.deepStrictEqual([S.known(sc, 'a'), S.box(sc, 'a')], [false, 1]);
+  for (let i = 0; i < 10; i++) sc = add(1);
+  assert.strictEqual(S.box(sc, 'a'), S.TOP);
 });
 
-// A storage double: getItem/setItem over a map, with the refusals a browser can give.
-function storage({ value = null, getThrows = false, setThrows = false } = {}) {
+test('a learner who reviews on day 1 and opens the page on day 4 gets the cards due by then, and only those, first', () => {
+  // Day 1: a and b right (due in 2 days), c missed (due the next day),
+  // d, right four days before and again on day 1, due weeks later; e never seen.
+  const rev = [['a', noon(1), 'x', 1], ['b', noon(1) + 1, 'x', 1], ['c', noon(1) + 2, 'x', 0],
+    ['d', noon(-3), 'x', 1], ['d', noon(1) + 4, 'x', 1]];
+  rev.sort(S.order);
+  const cards = deck(5);
+  for (const [d, hour, due, first] of [[2, 9, ['c'], 'c'], [3, 7, ['a', 'b', 'c'], 'c'], [4, 8, ['a', 'b', 'c'], 'c']]) {
+    at(noon(d, hour));
+    const sc = S.build(rev, 0.9, S.now());
+    assert.deepStrictEqual(cards.filter((c) => S.dueNow(sc, c.id)).map((c) => c.id), due, `day ${d}`);
+    const order = [];
+    let last = null;
+    const seen = rev.slice();
+    for (let i = 0; i < due.length; i++) {
+      const x = S.next(cards, S.build(seen, 0.9, S.now()), last, 20);
+      assert.strictEqual(x.why, 'due', `day ${d}: ${order}`);
+      order.push(x.card.id);
+      seen.push([x.card.id, S.now() + i, 'x', 1]);
+      seen.sort(S.order);
+      last = x.card.id;
+    }
+    assert.strictEqual(order[0], first);
+    assert.deepStrictEqual(order.slice().sort(), due, `day ${d}: the due cards, each once`);
+    const after = S.next(cards, S.build(seen, 0.9, S.now()), last, 20);
+    assert.deepStrictEqual([after.card.id, after.why], ['e', 'new'], `day ${d}: then the new card`);
+    const k = S.counts(cards, sc, 20);
+    assert.deepStrictEqual([k.due, k.fresh], [due.length, 1]);
+  }
+  S.setNow(null);
+});
+
+// A storage double: getItem/setItem/removeItem/key over a map, with the refusals a browser can give,
+// and a quota in characters.
+function storage({ value = null, getThrows = false, setThrows = false, quota = Infinity, more = {} } = {}) {
   const m = new Map(value === null ? [] : [[ST.KEY, value]]);
+  for (const k of Object.keys(more)) m.set(k, more[k]);
+  const used = () => [...m].reduce((n, [k, v]) => n + k.length + v.length, 0);
   return {
     map: m,
+    get length() { return m.size; },
+    key(i) { return [...m.keys()][i] ?? null; },
     getItem(k) { if (getThrows) throw new Error('SecurityError'); return m.has(k) ? m.get(k) : null; },
-    setItem(k, v) { if (setThrows) throw new Error('QuotaExceededError'); m.set(k, String(v)); },
+    setItem(k, v) {
+      if (setThrows) throw new Error('QuotaExceededError');
+      const was = m.get(k);
+      m.set(k, String(v));
+      if (used() > quota) { if (was === undefined) m.delete(k); else m.set(k, was); throw new Error('QuotaExceededError'); }
+    },
+    removeItem(k) { m.delete(k); },
   };
 }
 const KINDS = ['nf', 'fn', 'mq'], SETS = ['mono', 'poly', 'tm', 'all'];
-const read = (get) => ST.read(get, (id) => !!D.byId(id), KINDS, SETS);
+const valid = (id) => !!D.byId(id);
+const read = (get) => ST.read(get, valid, KINDS, SETS);
+const ids = (p) => [...new Set(p.rev.map((r) => r[0]))].sort();
 
 test('stored progress: written and read back, other keys of the page kept', () => {
   const s = storage({ value: JSON.stringify({ v: 1, other: { x: 1 } }) });
   const a = read(() => s);
-  assert.deepStrictEqual([a.saving, a.dropped, a.kind, a.set, a.prog.n], [true, false, 'nf', 'all', 0]);
-  S.record(a.prog, 'nf:SO4:-2', true);
+  assert.deepStrictEqual([a.saving, a.dropped, a.kind, a.set, a.p.rev.length], [true, false, 'nf', 'all', 0]);
+  a.p.rev.push(['nf:SO4:-2', noon(1), 'SO4 2-', 1]);
   a.kind = 'mq';
   a.set = 'tm';
+  a.p.name = 'Ana';
   assert.strictEqual(ST.write(a), true);
   const b = read(() => s);
-  assert.deepStrictEqual(P([b.kind, b.set, b.prog.n, b.prog.c['nf:SO4:-2']]), P(['mq', 'tm', 1, a.prog.c['nf:SO4:-2']]));
+  assert.deepStrictEqual(P([b.kind, b.set, b.p.rev, b.p.name]), P(['mq', 'tm', a.p.rev, 'Ana']));
   assert.deepStrictEqual(JSON.parse(s.map.get(ST.KEY)).other, { x: 1 });
+  at(noon(2));
   assert.strictEqual(ST.reset(b), true);
-  assert.deepStrictEqual([read(() => s).prog.n, read(() => s).kind], [0, 'mq']);
+  assert.deepStrictEqual([read(() => s).p.rev.length, read(() => s).kind], [0, 'mq']);
+  // A tab that still holds the reviews from before the reset does not bring them back.
+  a.p.rev.push(['fn:SO4:-2', noon(3), 'sulfate', 1]);
+  assert.strictEqual(ST.write(a), true);
+  assert.deepStrictEqual(P(read(() => s).p.rev), [['fn:SO4:-2', noon(3), 'sulfate', 1]]);
+  S.setNow(null);
 });
 
-test('stored progress that is junk is dropped, never thrown on; what still fits is kept', () => {
-  const good = ['nf:SO4:-2', [2, 7]];
+test('the former box count migrates without loss: every card keeps its box, none is lost', () => {
+  const old = { n: 40, c: { 'nf:SO4:-2': [1, 43], 'fn:SO4:-2': [3, 55], 'mq:Fe': [5, 140], 'nf:Na:1': [2, 46] }, kind: 'fn', set: 'poly' };
+  for (const v of [undefined, 1, 2]) {
+    const r = read(() => storage({ value: JSON.stringify(v === undefined ? { cards: old } : { v, cards: old }) }));
+    assert.deepStrictEqual([r.dropped, r.kind, r.set], [false, 'fn', 'poly'], String(v));
+    const sc = S.build(r.p.rev, r.p.ret, noon(1));
+    for (const [id, [box]] of Object.entries(old.c)) {
+      assert.strictEqual(S.box(sc, id), box, id);
+      assert.strictEqual(S.dueNow(sc, id), true, `${id}: due at once, its day unknown`);
+    }
+    assert.strictEqual(S.count(D.ALL, sc), 2);
+  }
+});
+
+test('stored progress that is junk is set aside whole before anything is written; what still fits is kept', () => {
+  const good = ['nf:SO4:-2', [2, 7]], good2 = ['fn:Fe:3', [3, 9]];
+  const rev = (r) => JSON.stringify({ v: 3, cards: { rev: [['nf:SO4:-2', noon(1), 'SO4 2-', 1], r] } });
   const JUNK = [
-    ['not json', 0], ['[]', 0], ['null', 0], ['42', 0], ['"text"', 0], ['{"cards":5}', 0],
-    ['{"cards":{"n":-1,"c":{}}}', 0], ['{"cards":{"n":"3","c":{}}}', 0], ['{"cards":{"n":3,"c":[]}}', 0],
+    ['not json', 0], ['[]', 0], ['null', 0], ['42', 0], ['"text"', 0], ['{"cards":5}', 0], ['{"v":9,"cards":{"rev":[]}}', 0],
+    ['{"cards":{"n":-1,"c":{}}}', 0], ['{"cards":{"n":3,"c":[]}}', 0],
+    // The counter a string: the two cards are kept all the same.
+    [JSON.stringify({ v: 2, cards: { n: '40', c: { [good[0]]: good[1], [good2[0]]: good2[1] } } }), 2],
     [JSON.stringify({ cards: { n: 9, c: { [good[0]]: good[1], 'nf:XX:-9': [2, 3] } } }), 1],
     [JSON.stringify({ cards: { n: 9, c: { [good[0]]: good[1], 'fn:SO4:-2': [9, 3] } } }), 1],
     [JSON.stringify({ cards: { n: 9, c: { [good[0]]: good[1], 'fn:SO4:-2': [2.5, 3] } } }), 1],
-    [JSON.stringify({ cards: { n: 9, c: { [good[0]]: good[1], 'fn:SO4:-2': [2, 1e12] } } }), 1],
     [JSON.stringify({ cards: { n: 9, c: { [good[0]]: good[1], 'fn:SO4:-2': { 0: 2, 1: 3 } } } }), 1],
     ['{"cards":{"n":9,"c":{"__proto__":[2,3],"nf:SO4:-2":[2,7]}}}', 1],
+    [rev(['nf:XX:-9', noon(1), 'x', 1]), 1], [rev(['fn:SO4:-2', noon(1), 'x', 2]), 1], [rev(['fn:SO4:-2', -5, 'x', 1]), 1],
+    [rev(['fn:SO4:-2', noon(1), 'x'.repeat(ST.TYPED_MAX + 1), 1]), 1], [rev(['fn:SO4:-2', noon(1), null, 1]), 1],
+    [JSON.stringify({ v: 3, cards: { ret: 2, name: 5, rev: [['nf:SO4:-2', noon(1), 'SO4 2-', 1]] } }), 1],
   ];
+  at(noon(5));
   for (const [raw, kept] of JUNK) {
-    const r = read(() => storage({ value: raw }));
+    const s = storage({ value: raw });
+    const r = read(() => s);
     assert.strictEqual(r.dropped, true, raw);
-    assert.strictEqual(Object.keys(r.prog.c).length, kept, raw);
-    assert.ok(!Array.isArray(Object.getPrototypeOf(r.prog.c)), raw);
-    if (kept) assert.deepStrictEqual(P(r.prog.c[good[0]]), good[1]);
+    assert.strictEqual(r.aside, ST.ASIDE + ST.dateOf(noon(5)), raw);
+    assert.strictEqual(s.map.get(r.aside), raw, 'the copy is the stored text, whole');
+    assert.strictEqual(ids(r.p).length, kept, raw);
+    assert.ok(!Object.prototype.hasOwnProperty.call(Object.prototype, 'box'));
+    assert.strictEqual(ST.write(r), true);
+    assert.strictEqual(s.map.get(r.aside), raw, 'still there after the next write');
+    assert.deepStrictEqual(ids(read(() => s).p), ids(r.p), raw);
   }
-  const r = read(() => storage({ value: JSON.stringify({ cards: { n: 0, c: {}, kind: 'zz', set: '<b>' } }) }));
+  const r = read(() => storage({ value: JSON.stringify({ v: 3, cards: { rev: [], kind: 'zz', set: '<b>' } }) }));
   assert.deepStrictEqual([r.kind, r.set], ['nf', 'all']);
+  S.setNow(null);
+});
+
+test('set-aside copies fit in the quota: the oldest goes first; with no room at all nothing is written over', () => {
+  at(noon(5));
+  const raw = '{"v":2,"cards":{"n":"40","c":{"nf:SO4:-2":[2,7]}}}';
+  const older = { [ST.ASIDE + '2026-01-01']: 'y'.repeat(300), [ST.ASIDE + '2026-02-01']: 'z'.repeat(300) };
+  const s = storage({ value: raw, quota: 760, more: older });
+  const r = read(() => s);
+  assert.strictEqual(s.map.get(r.aside), raw);
+  assert.deepStrictEqual([s.map.has(ST.ASIDE + '2026-01-01'), s.map.has(ST.ASIDE + '2026-02-01')], [false, true]);
+  const tight = storage({ value: raw, quota: raw.length + ST.KEY.length + 10 });
+  const t = read(() => tight);
+  assert.deepStrictEqual([t.aside, t.lost, t.saving], [null, raw, false]);
+  assert.strictEqual(ST.write(t), false);
+  assert.strictEqual(tight.map.get(ST.KEY), raw, 'left as it was');
+  S.setNow(null);
+});
+
+test('every save merges: two tabs answering in turn lose nothing, whatever the order of their saves', () => {
+  const s = storage();
+  const a = read(() => s), b = read(() => s);
+  const answer = (tab, id, t) => { tab.p.rev.push([id, t, 'x', 1]); tab.p.rev.sort(S.order); assert.strictEqual(ST.write(tab), true); };
+  answer(a, 'nf:SO4:-2', noon(1));
+  answer(b, 'fn:SO4:-2', noon(1) + 1);
+  answer(a, 'nf:Na:1', noon(1) + 2);
+  answer(b, 'nf:SO4:-2', noon(1) + 3);
+  const all = read(() => s).p.rev.map((r) => r[0] + '@' + (r[1] - noon(1)));
+  assert.deepStrictEqual(all, ['nf:SO4:-2@0', 'fn:SO4:-2@1', 'nf:Na:1@2', 'nf:SO4:-2@3']);
+  // A tab takes in the others' answers when told of them, without saving.
+  assert.strictEqual(ST.absorb(b), false, 'nothing new for the tab that saved last');
+  assert.deepStrictEqual([ST.absorb(a), a.p.rev.length, a.ahead], [true, 4, false]);
+  // A tab whose view of the storage was behind wrote without a's last answer: a, told of that write,
+  // finds its answer missing and writes it back.
+  answer(a, 'mq:Fe', noon(1) + 4);
+  const behind = JSON.parse(s.map.get(ST.KEY));
+  behind.cards.rev = behind.cards.rev.filter((r) => r[0] !== 'mq:Fe').concat([['mq:Cu', noon(1) + 5, 'x', 0]]);
+  s.setItem(ST.KEY, JSON.stringify(behind));
+  assert.deepStrictEqual([ST.absorb(a), a.ahead], [true, true]);
+  assert.strictEqual(ST.write(a), true);
+  assert.deepStrictEqual(read(() => s).p.rev.map((r) => r[0]).slice(-2), ['mq:Fe', 'mq:Cu']);
 });
 
 test('a storage that refuses leaves the cards working without saving', () => {
   const blocked = read(() => { throw new Error('SecurityError'); });
-  assert.deepStrictEqual([blocked.saving, blocked.prog.n], [false, 0]);
+  assert.deepStrictEqual([blocked.saving, blocked.p.rev.length], [false, 0]);
   assert.strictEqual(ST.write(blocked), false);
   assert.strictEqual(read(() => storage({ getThrows: true })).saving, false);
   assert.strictEqual(read(() => null).saving, false);
   const full = read(() => storage({ setThrows: true }));
   assert.strictEqual(full.saving, true);
-  S.record(full.prog, 'nf:SO4:-2', true);
+  full.p.rev.push(['nf:SO4:-2', noon(1), 'x', 1]);
   assert.strictEqual(ST.write(full), false);
 });

@@ -180,6 +180,15 @@ async function act(b, a, page, notes) {
     case 'run': return b.eval(x[0], x[1]);
     case 'size': return b.size(x[0], x[1]);
     case 'download': notes.saved = await b.download(x[0]); return undefined;
+    // Files chosen in a file input, as the learner's picker would give them: [{ name, text }] from the
+    // walk's notes, handed to the input through a DataTransfer and announced by a change event.
+    case 'files': return b.eval(([sel, files]) => {
+      const dt = new DataTransfer();
+      for (const f of files) dt.items.add(new File([f.text], f.name, { type: 'application/json' }));
+      const input = document.querySelector(sel);
+      input.files = dt.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    }, [x[0], x[1](notes)]);
     case 'print': return b.print(x[0]);
     case 'none': return undefined;
     // Several actions in turn, as one step: a set of choices made through the page's controls.

@@ -1,8 +1,10 @@
-// Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, and #convert=<query> for a shared
-// converter link. The tabs follow the tab pattern: arrows, Home and End move between them.
+// Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, #convert=<query> for a shared
+// converter link and #sheet=<number>&… for a shared worksheet. The tabs follow the tab pattern:
+// arrows, Home and End move between them.
 import * as dom from '../../ui/dom.js';
 import * as convert from './convert.js';
 import * as lazy from './lazy.js';
+import * as sheet from './sheet.js';
 
 var $$ = dom.$$;
 
@@ -63,12 +65,12 @@ function decode(s) {
   try { return decodeURIComponent(s); } catch (e) { return null; }
 }
 
-// Opens what the fragment names: a tab, or the converter with a query. Anything else, an undecodable
-// escape included, leaves the page as it is. The pane is found by id, never by a selector built from
-// the fragment.
+// Opens what the fragment names: a tab, the converter with a query, or a worksheet. Anything else,
+// an undecodable escape included, leaves the page as it is. The pane is found by id, never by a
+// selector built from the fragment.
 // A converter link followed on the page (an example) brings the answer into view and the focus to the
-// input, since the link itself has just been hidden with its pane.
-// Says whether it opened anything.
+// input, since the link itself has just been hidden with its pane; a worksheet address followed on the
+// page shows the sheet's controls from the top. Says whether it opened anything.
 function fromHash(e) {
   var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
   var t = decode(at < 0 ? h : h.slice(0, at));
@@ -80,6 +82,11 @@ function fromHash(e) {
       window.scrollTo(window.scrollX, 0);
       dom.$('#cIn').focus({ preventScroll: true });
     }
+    return true;
+  } else if (t === 'sheet' && at >= 0) {
+    open('sheet');
+    sheet.fromAddress(h.slice(at + 1));
+    if (e) window.scrollTo(window.scrollX, 0);
     return true;
   } else if (t && at < 0 && document.getElementById('pane-' + t)) {
     open(t);

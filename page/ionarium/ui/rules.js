@@ -7,6 +7,7 @@ import * as catalog from './catalog.js';
 import * as convcore from './convcore.js';
 import * as convert from './convert.js';
 import * as lazy from './lazy.js';
+import * as spelling from './spelling.js';
 
 var $ = dom.$, esc = notation.esc;
 
@@ -93,10 +94,10 @@ function hydrateRows() {
   return rows;
 }
 
-lazy.first('rules', function () {
 var HG2 = ionOf('Hg2', 2), O2 = ionOf('O2', -2);
 
-$('#rulesBody').innerHTML = notation.sayHTML([
+function body() {
+  return [
   card('Charges from the periodic group',
     'Metals lose electrons and form cations; nonmetals gain electrons and form anions. For the elements below the group gives the one charge, so their names need no Roman numeral. The cation is named first, the anion second.',
     table(['Group', 'Charge', 'Ions'], groupRows()),
@@ -125,7 +126,16 @@ $('#rulesBody').innerHTML = notation.sayHTML([
     'Mercury(I) exists only as the pair ' + ENG.ionHTML(HG2) + ' and the peroxide ion is ' + ENG.ionHTML(O2) +
       '. Reduce the formula by whole ions only: the 2 inside these ions always stays.',
     '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
-].join(''));
-});
+].join('');
+}
+
+// Drawn when the section first opens (or for printing), and again when the spelling changes.
+var drawn = false;
+function draw() {
+  $('#rulesBody').innerHTML = notation.sayHTML(spelling.spell(body()));
+  drawn = true;
+}
+lazy.first('rules', draw);
+spelling.onChange(function () { if (drawn) draw(); });
 
 export { exampleHTML };

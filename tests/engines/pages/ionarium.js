@@ -3,11 +3,12 @@
 // example opened in the converter, the converter by button and by Enter (a name, a formula, an
 // unknown text, typed markup that must stay text), a shared converter address, a reload that keeps
 // the answer, the flashcards with their progress kept in browser storage across a reload (and junk
-// found there set aside), a worksheet, and the printed sheet where the engine can print-preview.
+// found there set aside), saved to a progress file and loaded back, the class view over three files,
+// a worksheet, and the printed sheet where the engine can print-preview.
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { layoutWant } = require('../walk');
-const { loadSheet } = require('../../engine/ionarium-cards-lib');
+const { loadSheet, loadCards } = require('../../engine/ionarium-cards-lib');
 
 const FILE = process.env.QUENTOR_IONARIUM || path.join(__dirname, '..', '..', '..', 'build', 'ionarium', 'index.html');
 
@@ -57,12 +58,37 @@ const probes = {
     let stored = window.localStorage.getItem('ionarium');
     try {
       const c = JSON.parse(stored).cards;
-      stored = { n: c.n, kind: c.kind, set: c.set };
+      stored = { n: c.rev.length, kind: c.kind, set: c.set };
     } catch (e) { /* kept as the raw text */ }
+    const aside = [];
+    for (let i = 0; i < window.localStorage.length; i++) {
+      const k = window.localStorage.key(i);
+      if (k.startsWith('ionarium.aside.')) aside.push(window.localStorage.getItem(k));
+    }
     return {
       kind: document.getElementById('fcKind').value, set: document.getElementById('fcSet').value, asks,
       feedback: fb ? fb.className + ': ' + fb.querySelector('b').textContent : null,
-      note: note.hidden ? null : note.textContent, stored,
+      note: note.hidden ? null : note.textContent.replace(/\d{4}-\d\d-\d\d/g, 'DATE'), stored, aside,
+    };
+  },
+  // The flashcards' progress: the line of due and new cards, the reviews stored, the message of the last
+  // file loaded (null while none has been read).
+  progress(waitLoad) {
+    const msg = document.getElementById('fcLoadMsg').textContent;
+    if (waitLoad && !msg) return null;
+    let n = null;
+    try { n = JSON.parse(window.localStorage.getItem('ionarium')).cards.rev.length; } catch (e) { n = null; }
+    return { due: document.getElementById('fcDue').textContent, reviews: n, loaded: msg ? msg.split(':')[0] : null };
+  },
+  // The class view: the learners' names, with their cards known, and the files skipped (null until read).
+  classView() {
+    const out = document.getElementById('cvOut');
+    if (!out.querySelector('table')) return null;
+    const rows = Array.from(out.querySelector('table').rows).slice(1);
+    return {
+      learners: rows.map((r) => r.cells[0].textContent + ': ' + r.cells[1].textContent + ' known'),
+      ions: out.querySelectorAll('table')[1].rows.length > 1,
+      skipped: Array.from(out.querySelectorAll('li'), (l) => l.textContent),
     };
   },
   // The worksheet: its number, how many items it asks and how many the answer key gives.
@@ -77,10 +103,10 @@ const probes = {
       keyItems: lists.length > 1 ? lists[lists.length - 1].children.length : 0,
     };
   },
-  // The worksheet as a learner reads it: the choices in the controls, the number on the sheet, and each
-  // item's question beside its line in the answer key, in order.
+  // The worksheet as a learner reads it: the choices in the controls, the number and version on the
+  // sheet, each item's question beside its line in the answer key, in order, the message and the address.
   sheetItems() {
-    const out = document.getElementById('shOut');
+    const out = document.getElementById('shOut'), msg = document.getElementById('shMsg');
     const text = (sel) => Array.from(out.querySelectorAll(sel), (e) => e.textContent);
     const qs = text('ol.wsitems > li .wsq'), as = text('ol.wskey > li');
     return {
@@ -88,8 +114,13 @@ const probes = {
       topics: Array.from(document.querySelectorAll('#shTopics input:checked'), (b) => b.value),
       dir: document.getElementById('shDir').value,
       count: document.getElementById('shCount').value,
+      maybe: document.getElementById('shMaybe').checked,
+      ver: document.getElementById('shVer').value,
       number: out.querySelector('.wsno') ? out.querySelector('.wsno').textContent : null,
+      version: text('.wsver'),
       items: Array.from({ length: Math.max(qs.length, as.length) }, (_, i) => ({ q: qs[i] || null, a: as[i] || null })),
+      msg: msg.hidden ? null : msg.textContent,
+      hash: decodeURIComponent(location.hash),
     };
   },
   // Printed: which controls and panes still show, and whether every row of the ion table does.
@@ -115,11 +146,12 @@ const UNKNOWN_NAME = 'Name not recognised. Check spelling and Roman numerals, e.
   '"dinitrogen pentoxide", "sulfuric acid".';
 const TYPED_MARKUP = '<img src="http://example.com/planted.png">';
 
-const DROPPED = 'Saved progress could not be read and was set aside; the cards start afresh.';
-const card = (kind, set, stored, feedback = null, note = null) => ({ kind, set, asks: kind, feedback, note, stored });
+const DROPPED = 'Saved progress could not be read and was set aside: the unreadable text is kept whole in this browser under ' +
+  '“ionarium.aside.DATE”, and the cards kept what could be read. Download the copy';
+const card = (kind, set, stored, feedback = null, note = null, aside = []) => ({ kind, set, asks: kind, feedback, note, stored, aside });
 
-// Flashcard progress in browser storage: kept across a reload; junk under the page's key is set aside
-// with a note, and the cards go on without an error.
+// Flashcard progress in browser storage: kept across a reload; junk under the page's key is copied whole
+// to a key of its own with a note, and the cards go on without an error.
 const STORAGE = [
   { name: 'flashcards tab', act: ['click', '.tab[data-tab="cards"]'], ...nav('cards', '#cards') },
   { name: 'a first card, nothing stored yet', act: ['none'], probe: 'cards', want: card('nf', 'all', null) },
@@ -129,16 +161,58 @@ const STORAGE = [
     want: card('fn', 'poly', { n: 0, kind: 'fn', set: 'poly' }) },
   { name: 'a wrong answer typed', act: ['fill', '#fcIn', 'zzz'], probe: 'cards',
     want: card('fn', 'poly', { n: 0, kind: 'fn', set: 'poly' }) },
-  { name: 'Enter checks it, and the answer is counted', act: ['key', '#fcIn', 'Enter'], probe: 'cards',
+  { name: 'Enter checks it, and the answer is kept', act: ['key', '#fcIn', 'Enter'], probe: 'cards',
     want: card('fn', 'poly', { n: 1, kind: 'fn', set: 'poly' }, 'badt: Not quite.') },
   { name: 'a reload keeps the choice and the progress', act: ['reload'], probe: 'cards',
     want: card('fn', 'poly', { n: 1, kind: 'fn', set: 'poly' }) },
   { name: 'junk under the page\'s key', act: ['run', () => { window.localStorage.setItem('ionarium', '{junk'); }], probe: 'cards',
     want: card('fn', 'poly', '{junk') },
-  { name: 'a reload sets the junk aside and says so', act: ['reload'], probe: 'cards',
-    want: card('nf', 'all', '{junk', null, DROPPED) },
-  { name: 'the next choice is saved afresh', act: ['pick', '#fcKind', 'Formula → name'], probe: 'cards',
-    want: card('fn', 'all', { n: 0, kind: 'fn', set: 'all' }, null, DROPPED) },
+  { name: 'a reload sets the junk aside, whole, and says so', act: ['reload'], probe: 'cards',
+    want: card('nf', 'all', '{junk', null, DROPPED, ['{junk']) },
+  { name: 'the next choice is saved afresh; the copy stays', act: ['pick', '#fcKind', 'Formula → name'], probe: 'cards',
+    want: card('fn', 'all', { n: 0, kind: 'fn', set: 'all' }, null, DROPPED, ['{junk']) },
+];
+
+// Two more learners' progress files, made in Node by the page's own sources: two days of answers each.
+let cardsLib = null;
+function otherFiles() {
+  cardsLib = cardsLib || loadCards();
+  const { cardFile, cardStore } = cardsLib;
+  const t = (d, i) => new Date(2026, 0, d, 12, i).getTime();
+  const make = (name, rev) => cardFile.make({ ...cardStore.fresh(), name, rev }, t(9, 0));
+  return [
+    { name: 'ben.json', text: make('Ben', [['nf:SO4:-2', t(5, 0), 'SO4 2-', 1], ['nf:SO4:-2', t(7, 0), 'SO4 2-', 1], ['fn:Na:1', t(7, 1), 'sodium', 1]]) },
+    { name: 'cleo.json', text: make('Cleo', [['nf:SO4:-2', t(6, 0), 'SO3 2-', 0], ['fn:Fe:3', t(6, 1), 'ferric', 1]]) },
+  ];
+}
+
+// The progress file: the learner names herself and answers, saves the file, the browser's storage is
+// cleared, the file loaded back gives the same line of due and new cards for the same kind of card; then the class view reads
+// three learners' files.
+const PROGRESS = [
+  { name: 'the learner types her name and answers two more cards', act: ['all', ['fill', '#fcName', 'Ana'],
+    ['fill', '#fcIn', 'zzz'], ['key', '#fcIn', 'Enter'], ['key', '#fcIn', 'Enter'],
+    ['fill', '#fcIn', 'zzz'], ['key', '#fcIn', 'Enter'], ['key', '#fcIn', 'Enter']], probe: 'progress',
+    want: (got, notes) => { notes.due = got.due; return { due: got.due, reviews: 2, loaded: null }; } },
+  { name: 'Save progress: the file of the day, with the name and both answers', act: ['download', '#fcSave'],
+    check: (notes) => {
+      const f = JSON.parse(notes.saved.text);
+      return [[/^ionarium-progress-\d{4}-\d\d-\d\d\.json$/.test(notes.saved.name), f.name, f.rev.length], [true, 'Ana', 2]];
+    } },
+  { name: 'storage cleared, the same kind of card chosen: nothing due, all new', act: ['all',
+    ['run', () => { window.localStorage.clear(); }], ['reload'],
+    // A reload keeps the place in the page, where the sticky header may cover the select: back to the top.
+    ['run', () => { window.scrollTo(0, 0); }], ['pick', '#fcKind', 'Formula → name']],
+    probe: 'progress', want: { due: '0 due now · 20 new', reviews: 0, loaded: null } },
+  { name: 'Load progress: the same due and new cards again', act: ['files', '#fcFile',
+    (notes) => [{ name: notes.saved.name, text: notes.saved.text }]], probe: 'progress', arg: true, until: true,
+    want: (got, notes) => ({ due: notes.due, reviews: 2, loaded: 'Loaded ' + notes.saved.name + ' (Ana)' }) },
+  { name: 'class view opened', act: ['click', '#fcClass summary'], probe: 'classView', want: null },
+  { name: 'the class view reads three learners\' files, and names the one read twice', act: ['files', '#cvFiles',
+    (notes) => [{ name: notes.saved.name, text: notes.saved.text }, ...otherFiles(), { name: 'again.json', text: notes.saved.text }]],
+  probe: 'classView', until: true,
+  want: (got, notes) => ({ learners: ['Ana: 0 known', 'Ben: 1 known', 'Cleo: 0 known'], ions: true,
+    skipped: ['again.json: The same file as ' + notes.saved.name + '.'] }) },
 ];
 
 // A worksheet's choices made through the controls: a click on each topic whose box must change from
@@ -151,22 +225,34 @@ const sheetChoices = ({ no, topics, dir, count }, before) => ['all',
   ['pick', '#shDir', DIR_LABELS[dir]], ['fill', '#shCount', String(count)], ['fill', '#shNo', String(no)]];
 
 // What the same choices give in Node from the page's own sources: the questions and the answer key,
-// item by item, as their text reads (a formula's digits as typed, the wording of a mixed sheet).
-let sheetGen = null;
-function sheetWant(c) {
-  sheetGen = sheetGen || loadSheet().sheetGen;
-  const s = sheetGen.make(c);
+// item by item, as their text reads (a formula's digits as typed, the wording of a mixed sheet, names in
+// the sheet's spelling), for the version shown with the items dropped, and the address that holds it.
+let lib = null;
+function sheetWant(c, msg = null) {
+  lib = lib || loadSheet();
+  const ver = c.ver || 0, drops = c.drops || [], sp = c.spell || 'us', spell = (n) => lib.spelling.spell(n, sp);
+  const s = lib.sheetSet.sheet(c, ver, drops);
   if (s.short || s.items.length !== c.count) throw new Error(`sheet ${c.no} holds ${s.items.length} items, not ${c.count}`);
-  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? it.name : it.f);
-  const key = (it) => (it.dir === 'nf' ? it.f : it.name + (it.alt ? ` (or ${it.alt})` : ''));
-  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), number: 'Sheet no. ' + c.no,
+  const mark = (it) => (it.why ? ' (practice combination: may not exist)' : '');
+  const ask = (it) => (c.dir === 'mix' ? (it.dir === 'nf' ? 'Formula of ' : 'Name of ') : '') + (it.dir === 'nf' ? spell(it.name) : it.f) + mark(it);
+  const key = (it) => (it.dir === 'nf' ? it.f : spell(it.name) + (it.alt ? ` (or ${spell(it.alt)})` : '')) + mark(it);
+  const V = lib.sheetSet.VERSIONS[ver];
+  return { no: String(c.no), topics: c.topics, dir: c.dir, count: String(c.count), maybe: !!c.maybe, ver: V, number: 'Sheet no. ' + c.no,
+    version: ['Version ' + V, 'Version ' + V],
     // Array.from: an array of this realm, not of the page source's context, so that it compares equal.
-    items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })) };
+    items: Array.from(s.items, (it) => ({ q: ask(it), a: key(it) })), msg,
+    hash: '#sheet=' + lib.sheetAddress.write({ ...c, ver, drops, spell: sp }) };
 }
 const sheetStep = (name, c, before) => ({ name, act: sheetChoices(c, before), probe: 'sheetItems', want: () => sheetWant(c) });
+const sheetLink = (c) => '#sheet=' + loadSheet().sheetAddress.write({ ver: 0, drops: [], ...c });
 
 const SHEET_A = { no: 4821, topics: ['fixed', 'poly', 'acid', 'hyd'], dir: 'mix', count: 12 };
 const SHEET_B = { no: 305, topics: ['fixed', 'tm', 'poly', 'cov', 'hyd'], dir: 'fn', count: 40 };
+// Opened from its address: version B of a sheet mixed over every topic, an item dropped, UK spelling.
+const SHEET_C = { no: 4821, topics: TOPIC_IDS, dir: 'mix', count: 40, ver: 1, drops: [{ v: 1, i: 2 }], spell: 'uk' };
+const SHEET_D = { ...SHEET_C, drops: [...SHEET_C.drops, { v: 1, i: 4 }] };
+// Version D of sheet 305 with the practice combinations that may not exist, each marked.
+const SHEET_E = { ...SHEET_B, maybe: true, ver: 3, spell: 'uk' };
 
 // A worksheet: numbered, twenty items, an answer key of as many; a new sheet has a new number.
 const SHEET = [
@@ -184,6 +270,19 @@ const SHEET = [
     SHEET_A, ['fixed', 'tm', 'poly']),
   sheetStep('sheet no. 305, formula to name, five topics (an answer with another name): the items and key the generator gives in Node',
     SHEET_B, SHEET_A.topics),
+  // A sheet opened from its address is the sheet Node gives for that address; a drop is kept in it.
+  { name: 'an address with version B, a dropped item and UK spelling: the sheet Node gives for it',
+    act: ['open', sheetLink(SHEET_C)], probe: 'sheetItems', want: () => sheetWant(SHEET_C) },
+  { name: 'dropping item 5: the replacement Node draws, and the address holds the drop',
+    act: ['click', '#shOut .wsdrop[data-i="4"]'], probe: 'sheetItems',
+    want: () => sheetWant(SHEET_D, 'Item 5 dropped; another item of the same topic took its place.') },
+  { name: 'a reload gives the same edited sheet', act: ['reload'], probe: 'sheetItems', want: () => sheetWant(SHEET_D) },
+  { name: 'version D chosen on another sheet with practice combinations: the items Node gives, each practice combination marked',
+    act: ['all', ['open', sheetLink({ ...SHEET_E, ver: 0 })], ['pick', '#shVer', 'Version D']], probe: 'sheetItems',
+    want: () => sheetWant(SHEET_E) },
+  { name: 'a malformed address: defaults where it is wrong, and a short message',
+    act: ['open', '#sheet=305&topics=fixed,tm,poly,cov,hyd&dir=sideways&n=40&ver=Q&spell=uk'], probe: 'sheetItems',
+    want: () => sheetWant({ ...SHEET_B, dir: 'nf', spell: 'uk' }, 'The address gave no usable direction, version; each takes its default.') },
 ];
 
 const steps = [
@@ -259,6 +358,7 @@ const steps = [
   { name: 'back on screen', act: ['print', false], only: (b) => !!b.print, ...nav('convert', '#convert=CuSO4%C2%B75H2O') },
 
   ...STORAGE,
+  ...PROGRESS,
   ...SHEET,
 
   // The offline copy: the pristine page after all that use, which opens as the same page.
