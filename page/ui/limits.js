@@ -7,7 +7,8 @@
 import * as notation from '../notation.js';
 
 var MAXLEN = 200, ECHO = 60;
-var CUT = 'Only the first ' + MAXLEN + ' characters are kept: a formula or a name is never this long.';
+function cutNote(n) { return 'Only the first ' + n + ' characters are kept: a formula or a name is never this long.'; }
+var CUT = cutNote(MAXLEN);
 var LINK = 'The text of this link is longer than ' + MAXLEN + ' characters, so it was not read: a formula or a name is never this long.';
 
 function txt(s) { return s == null ? '' : String(s); }
@@ -43,7 +44,7 @@ var fields = [];
 
 function fieldOf(input) {
   for (var i = 0; i < fields.length; i++) if (fields[i].input === input) return fields[i];
-  var f = { input: input, row: typeof input.closest === 'function' ? input.closest('.ctl, form') || input : null, cut: false };
+  var f = { input: input, row: typeof input.closest === 'function' ? input.closest('.ctl, form') || input : null, cut: false, max: MAXLEN };
   fields.push(f);
   return f;
 }
@@ -64,31 +65,32 @@ function noteOf(row) {
 // Shows the note of the field's row while one of its fields is full or was just cut, and hides it
 // otherwise. For a field a script has just filled or emptied, too.
 function sync(input, wasCut) {
-  var f = fieldOf(input), full = false;
+  var f = fieldOf(input), full = null;
   f.cut = !!wasCut;
   if (!f.row) return;
   for (var i = 0; i < fields.length; i++) {
-    if (fields[i].row === f.row && (fields[i].cut || txt(fields[i].input.value).length >= MAXLEN)) full = true;
+    if (fields[i].row === f.row && (fields[i].cut || txt(fields[i].input.value).length >= fields[i].max)) full = full || fields[i];
   }
   var next = f.row.nextElementSibling, el = full ? noteOf(f.row) : next && next.getAttribute('data-note') === 'cut' ? next : null;
   if (!el) return;
-  if (full && el.textContent !== CUT) el.textContent = CUT;
+  if (full && el.textContent !== cutNote(full.max)) el.textContent = cutNote(full.max);
   el.hidden = !full;
 }
 
 // The field's text, cut to MAXLEN first when it is longer (the field then holds the cut text).
 function take(input) {
-  var v = txt(input.value), was = v.length > MAXLEN;
-  if (was) input.value = v = cut(v, MAXLEN);
+  var max = fieldOf(input).max, v = txt(input.value), was = v.length > max;
+  if (was) input.value = v = cut(v, max);
   sync(input, was);
   return v;
 }
 
-// Wires a text field: its maxlength, and the cut and note on every input, before the field's own
-// handlers read it.
-function guard(input) {
-  fieldOf(input);
-  input.maxLength = MAXLEN;
+// Wires a text field: its maxlength (MAXLEN unless the field keeps less), and the cut and note on every
+// input, before the field's own handlers read it.
+function guard(input, max) {
+  var f = fieldOf(input);
+  if (max > 0 && max < MAXLEN) f.max = max;
+  input.maxLength = f.max;
   input.addEventListener('input', function () { take(input); }, true);
 }
 

@@ -138,11 +138,11 @@ for (const [which, fields, opener, seed] of [['the lesson', LESSON_FIELDS, openP
 }
 
 // Every text field of both pages takes at most a few hundred characters, and a longer paste is cut
-// with a note that says so; a field emptied for the next task drops the note.
+// with a note that says so; the answer field the tool empties for the next task drops the note.
 test('every text field takes at most a few hundred characters and says so when a paste is cut', async () => {
   const big = 'Na' + '1'.repeat(30000) + '-';
-  for (const [opener, tab, clear] of [[openPage, 'practice', 'pNext'], [openPage, 'builder', null],
-    [openIonarium, 'ions', null], [openIonarium, 'convert', null], [openIonarium, 'cards', 'fcNext']]) {
+  for (const [opener, tab, clear, answer] of [[openPage, 'practice', 'pNext', 'pIn'], [openPage, 'builder', null],
+    [openIonarium, 'ions', null], [openIonarium, 'convert', null], [openIonarium, 'cards', 'fcNext', 'fcIn']]) {
     const page = await opener(b.context, '#' + tab);
     if (tab === 'builder') await page.check('#bCustom');
     const ids = await page.evaluate(() => Array.from(document.querySelectorAll('input, textarea'))
@@ -162,7 +162,7 @@ test('every text field takes at most a few hundred characters and says so when a
       assert.deepStrictEqual(s.notes, [`Only the first ${max} characters are kept: a formula or a name is never this long.`], `${tab} #${id}`);
       await page.fill('#' + id, 'NaCl');
       assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id}`);
-      if (clear) {
+      if (clear && id === answer) {
         await page.keyboard.insertText(big);
         await page.click('#' + clear);
         assert.strictEqual(await page.evaluate(() => document.querySelectorAll('[data-note]:not([hidden])').length), 0, `${tab} #${id} emptied`);

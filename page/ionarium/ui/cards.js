@@ -192,6 +192,7 @@ function settings() {
   name.value = st.p.name;
   ret.value = String(Math.round(st.p.ret * 100));
   cap.value = String(st.p.cap);
+  limits.guard(name, cardStore.NAME_MAX);
   name.addEventListener('input', function () { st.p.name = name.value.slice(0, cardStore.NAME_MAX); save(); });
   ret.addEventListener('change', function () { st.p.ret = Number(ret.value) / 100; save(); summary(); });
   cap.addEventListener('change', function () {

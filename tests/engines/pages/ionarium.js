@@ -362,8 +362,9 @@ const steps = [
   ...SHEET,
 
   // The offline copy: the pristine page after all that use, which opens as the same page.
+  // The download changes nothing on the page: the sheet's address, as the page mended it, stays.
   { name: 'Download offline copy saves the pristine page', act: ['download', '#dlCopy'], probe: 'nav',
-    want: { on: ['Worksheets'], shown: ['pane-sheet'], hash: '#sheet', top: 0 } },
+    want: { on: ['Worksheets'], shown: ['pane-sheet'], hash: '#sheet=305&topics=fixed,tm,poly,cov,hyd&dir=nf&n=40&ver=A&spell=uk', top: 0 } },
   { name: 'the saved copy is the pristine page', act: ['none'],
     check: (notes) => [notes.saved && { name: notes.saved.name, text: notes.saved.text },
       { name: 'OVT_Ionarium_Offline.html', text: '<!DOCTYPE html>\n' + notes.src }] },
