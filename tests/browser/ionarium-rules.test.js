@@ -33,7 +33,7 @@ test('every example shows what the converter answers for it, messages included',
   assert.ok(errors >= 5, `${errors} messages`);
 });
 
-test('the cards cover each rule the issue names, their tables from the data and the engine', async () => {
+test('the cards cover each naming rule, their tables from the data and the engine', async () => {
   const r = await page.evaluate(() => {
     const card = (t) => Array.from(document.querySelectorAll('#rulesBody .rule')).find((c) => c.querySelector('h3').textContent.includes(t));
     const cells = (c, col) => Array.from(c.querySelectorAll('tbody tr'), (tr) => tr.cells[col].innerHTML.replace(/<span role="img" aria-label="[^"]*">(.*?)<\/span>/g, '$1'));
