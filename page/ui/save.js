@@ -1,15 +1,17 @@
-// Saves a page's offline copy: the doctype, then the document as parsed before the UI touched it
-// (window.__SRC__, taken by snapshot.js), as one HTML file under the given name.
-function saveCopy(name) {
-  var blob = new Blob(['<!DOCTYPE html>\n' + window.__SRC__], { type: 'text/html' });
+// Downloads made by the pages: a file of the given name, type and text (or bytes), and a page's
+// offline copy, which is the doctype, then the document as parsed before the UI touched it
+// (window.__SRC__, taken by snapshot.js).
+function saveFile(name, data, type) {
   var a = document.createElement('a');
-  // The object URL is kept: releasing it at once could cut the download short, and one copy of
-  // the page per click is small.
-  a.href = URL.createObjectURL(blob);
+  // The object URL is kept: releasing it at once could cut the download short, and one file per
+  // click is small.
+  a.href = URL.createObjectURL(new Blob([data], { type: type }));
   a.download = name;
   document.body.appendChild(a);
   a.click();
   a.remove();
 }
 
-export { saveCopy };
+function saveCopy(name) { saveFile(name, '<!DOCTYPE html>\n' + window.__SRC__, 'text/html'); }
+
+export { saveFile, saveCopy };

@@ -7,6 +7,7 @@ import * as cardDeck from './cards-deck.js';
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
 import * as cardFile from './cards-file.js';
+import { saveFile } from '../../ui/save.js';
 
 var $ = dom.$, esc = notation.esc;
 var WEEK = 7;
@@ -127,14 +128,6 @@ function show() {
   $('#cvPrint').disabled = !last.learners.length;
 }
 
-function download(name, text, type) {
-  var a = document.createElement('a');
-  a.href = URL.createObjectURL(new Blob([text], { type: type }));
-  a.download = name;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-}
 
 function start() {
   var input = $('#cvFiles'), drop = $('#cvDrop');
@@ -148,10 +141,10 @@ function start() {
   });
   $('#cvClear').addEventListener('click', function () { files = []; show(); });
   $('#cvCsv').addEventListener('click', function () {
-    if (last) download('ionarium-class-' + cardStore.dateOf(cardSched.now()) + '.csv', csv(last), 'text/csv');
+    if (last) saveFile('ionarium-class-' + cardStore.dateOf(cardSched.now()) + '.csv', csv(last), 'text/csv');
   });
   $('#cvPrint').addEventListener('click', function () { window.print(); });
   show();
 }
 
-export { tally, csv, html, add, start, download };
+export { tally, csv, html, add, start };

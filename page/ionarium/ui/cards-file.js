@@ -2,6 +2,7 @@
 // name and a checksum, as one JSON text. A file read back is checked whole before anything of it is used.
 import * as cardSched from './cards-sched.js';
 import * as cardStore from './cards-store.js';
+import * as zip from './zip.js';
 
 var APP = 'ionarium-progress';
 var V = 1;
@@ -19,21 +20,9 @@ var REFUSED = {
   sum: 'This progress file is damaged or was changed by hand: its checksum does not match.'
 };
 
-var CRC = (function () {
-  var t = [];
-  for (var n = 0; n < 256; n++) {
-    var c = n;
-    for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-    t.push(c >>> 0);
-  }
-  return t;
-})();
-
 // CRC-32 of a text's UTF-8 bytes, as eight hex digits.
 function crc32(text) {
-  var bytes = new TextEncoder().encode(text), c = 0xFFFFFFFF;
-  for (var i = 0; i < bytes.length; i++) c = CRC[(c ^ bytes[i]) & 0xFF] ^ (c >>> 8);
-  return ('0000000' + ((c ^ 0xFFFFFFFF) >>> 0).toString(16)).slice(-8);
+  return ('0000000' + zip.crc32(new TextEncoder().encode(text)).toString(16)).slice(-8);
 }
 
 // The text the checksum covers: every field but the checksum, in a fixed order.

@@ -12,6 +12,7 @@ import * as spelling from './spelling.js';
 import * as cardClass from './cards-class.js';
 import * as fsrs from './cards-fsrs.js';
 import * as limits from '../../ui/limits.js';
+import * as saving from '../../ui/save.js';
 
 var $ = dom.$, esc = notation.esc;
 var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): what you learn here survives only in a progress file. Save it before you close the page.';
@@ -51,7 +52,7 @@ function save() {
   rebuild();
 }
 
-function download(name, text) { cardClass.download(name, text, 'application/json'); }
+function download(name, text) { saving.saveFile(name, text, /\.json$/.test(name) ? 'application/json' : 'text/plain'); }
 
 function saveFile() {
   cardStore.absorb(st);

@@ -9,6 +9,7 @@ import * as sheetSet from './sheet-set.js';
 import * as sheetAddress from './sheet-address.js';
 import * as sheetExport from './sheet-export.js';
 import * as spelling from './spelling.js';
+import { saveFile } from '../../ui/save.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
 var shOut = $('#shOut'), shMsg = $('#shMsg'), shNo = $('#shNo'), shCount = $('#shCount'), shDir = $('#shDir');
@@ -155,17 +156,6 @@ function undrop() {
   remember();
 }
 
-function download(name, type, data) {
-  var url = URL.createObjectURL(new Blob([data], { type: type }));
-  var a = document.createElement('a');
-  a.href = url;
-  a.download = name;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(function () { URL.revokeObjectURL(url); }, 1000);
-}
-
 // The sheets an export holds: the version shown, or all four.
 function exported() {
   var c = choices();
@@ -176,7 +166,7 @@ function exported() {
 function exportAs(id) {
   var f = sheetExport.format(id), sheets = exported();
   if (!sheets) return;
-  download(sheetExport.stem(sheets) + f.ext, f.type, f.make(sheets, spelling.current()));
+  saveFile(sheetExport.stem(sheets) + f.ext, f.make(sheets, spelling.current()), f.type);
 }
 
 // The limits the fields show and enforce are the generator's.
