@@ -8,10 +8,11 @@ var SUPD = notation.SUPD;
 
 // ---- Data: one record per line ----
 // Other spellings of a word, read as the form the tables keep (US spellings), at every place they occur.
+// uk: the IUPAC and UK spelling, which Ionarium can also show; the others are older forms, read only.
 var SPELLINGS = [
-  ['aluminium', 'aluminum'],
-  ['caesium', 'cesium'],
-  ['sulph', 'sulf']
+  { other: 'aluminium', kept: 'aluminum', uk: true },
+  { other: 'caesium', kept: 'cesium', uk: true },
+  { other: 'sulph', kept: 'sulf' }
 ];
 // Other ways of writing an ion inside a formula, rewritten in this order at every place they occur.
 // alone: only where neither a lower-case letter nor a digit follows, so that the text is not the start of
@@ -38,7 +39,7 @@ function romanValue(r) {
 // ---- Names ----
 // British spellings made US, at every place.
 function spell(s) {
-  for (var i = 0; i < SPELLINGS.length; i++) s = s.split(SPELLINGS[i][0]).join(SPELLINGS[i][1]);
+  for (var i = 0; i < SPELLINGS.length; i++) s = s.split(SPELLINGS[i].other).join(SPELLINGS[i].kept);
   return s;
 }
 

@@ -1,7 +1,10 @@
 // The spelling of element names Ionarium shows, prints and exports: US (aluminum, cesium), as the
 // engine's tables hold them, or IUPAC and UK (aluminium, caesium). The engine and every reader of typed
 // text take both; only what is drawn passes through spell(). The choice is kept under the page's one
-// storage key, in its own field, beside whatever else the page keeps there.
+// storage key, in its own field, beside whatever else the page keeps there. The spellings themselves
+// are the reader's.
+import * as reader from '../../reader.js';
+
 var KEY = 'ionarium';
 var SPELLINGS = [
   { id: 'us', label: 'aluminum, cesium (US)' },
@@ -11,18 +14,28 @@ var mode = 'us', hooks = [];
 
 function known(id) { return id === 'us' || id === 'uk'; }
 
-// A text in the chosen spelling (or in the one given). Capitals are kept: Aluminum → Aluminium.
-function spell(text, as) {
-  var s = String(text == null ? '' : text);
-  if ((as || mode) !== 'uk') return s;
-  return s.replace(/([Aa])luminum/g, '$1luminium').replace(/([Cc])esium/g, '$1aesium');
+// Replaces every kept (US) form of the given spellings by the other, keeping a capital first letter:
+// Aluminum → Aluminium.
+function swap(s, which) {
+  reader.SPELLINGS.forEach(function (w) {
+    if (!which(w)) return;
+    var cap = w.kept.charAt(0).toUpperCase() + w.kept.slice(1), Cap = w.other.charAt(0).toUpperCase() + w.other.slice(1);
+    s = s.split(w.kept).join(w.other).split(cap).join(Cap);
+  });
+  return s;
 }
 
-// Every spelling a name is read in: US and UK, and the older sulph- forms the converters also take.
+// A text in the chosen spelling (or in the one given).
+function spell(text, as) {
+  var s = String(text == null ? '' : text);
+  return (as || mode) === 'uk' ? swap(s, function (w) { return w.uk; }) : s;
+}
+
+// Every spelling a name is read in: US and UK, and the older forms (sulph-) the converters also take.
 function forms(name) {
   var out = [];
   [String(name), spell(name, 'uk')].forEach(function (n) {
-    [n, n.replace(/sulf/g, 'sulph')].forEach(function (x) { if (out.indexOf(x) < 0) out.push(x); });
+    [n, swap(n, function (w) { return !w.uk; })].forEach(function (x) { if (out.indexOf(x) < 0) out.push(x); });
   });
   return out;
 }
