@@ -4,8 +4,9 @@
 // storage key, in its own field, beside whatever else the page keeps there. The spellings themselves
 // are the reader's.
 import * as reader from '../../reader.js';
+import * as cardStore from './cards-store.js';
 
-var KEY = 'ionarium';
+var KEY = cardStore.KEY;
 var SPELLINGS = [
   { id: 'us', label: 'aluminum, cesium (US)' },
   { id: 'uk', label: 'aluminium, caesium (IUPAC, UK)' }
@@ -43,15 +44,19 @@ function forms(name) {
 function storage() {
   try { return window.localStorage || null; } catch (e) { return null; }
 }
+// The stored record: an object, {} when there is none yet, or null when what is there cannot be read
+// (the flashcards set such a text aside before anything overwrites it).
 function stored(st) {
-  var doc = null;
-  try { doc = JSON.parse(String(st.getItem(KEY))); } catch (e) { doc = null; }
+  var raw = st.getItem(KEY), doc = null;
+  if (raw === null) return {};
+  try { doc = JSON.parse(String(raw)); } catch (e) { doc = null; }
   return doc !== null && typeof doc === 'object' && !Array.isArray(doc) ? doc : null;
 }
 
 // The stored choice, when there is a readable one; otherwise US. Never throws.
 function load() {
-  var st = storage(), doc = st ? stored(st) : null;
+  var st = storage(), doc = null;
+  try { doc = st ? stored(st) : null; } catch (e) { doc = null; }
   mode = doc && known(doc.spelling) ? doc.spelling : 'us';
   return mode;
 }
@@ -65,12 +70,13 @@ function choose(id, save) {
   if (save !== false) {
     var st = storage();
     try {
-      if (st) {
-        var doc = stored(st) || {};
+      var doc = st ? stored(st) : null;
+      if (doc) {
         doc.spelling = id;
         st.setItem(KEY, JSON.stringify(doc));
       }
     } catch (e) { /* a storage that refuses leaves the choice for this visit only */ }
+    // An unreadable stored text is left as it is: the choice then holds for this visit only.
   }
   if (was !== id) hooks.forEach(function (f) { f(id); });
   return true;
