@@ -6,12 +6,13 @@
 // working without saving.
 import * as cardSched from './cards-sched.js';
 import * as fsrs from './cards-fsrs.js';
+import * as limits from '../../ui/limits.js';
 
 var KEY = 'ionarium';
 var ASIDE = KEY + '.aside.';
 var V = 3;
-// The longest answer text kept with a review; longer texts are cut.
-var TYPED_MAX = 200;
+// The longest answer text kept with a review (what the answer field takes); longer texts are cut.
+var TYPED_MAX = limits.MAXLEN;
 var NAME_MAX = 80;
 var T_MAX = 8.64e15;
 
