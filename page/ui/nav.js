@@ -1,6 +1,7 @@
 // Tabs and URL fragment.
 import * as dom from './dom.js';
 import * as quiz from './quiz.js';
+import { showTab } from './tabstrip.js';
 
 var $ = dom.$, $$ = dom.$$;
 
@@ -15,13 +16,6 @@ function openTab(t) {
   });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
   if (t === 'quiz' && quiz.empty()) quiz.newQuiz();
-}
-
-// Scrolls the tab strip, and nothing else, so that the open tab is wholly in view on a narrow window.
-function showTab(b) {
-  var strip = b.parentNode, r = b.getBoundingClientRect(), n = strip.getBoundingClientRect();
-  if (r.left < n.left) strip.scrollLeft -= n.left - r.left;
-  else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
 $$('.tab').forEach(function (b) {

@@ -15,7 +15,9 @@ function nextP() {
   pIn.value = '';
   limits.sync(pIn);
   pFb.innerHTML = '';
-  pIn.focus();
+  // A hidden pane takes no focus (at start-up the drill's pane is hidden): asking would only make the
+  // browser work out the page's style to find that out.
+  if (!pIn.closest('[hidden]')) pIn.focus();
 }
 
 function setCur(it) {

@@ -25,7 +25,7 @@ function fakeDocument() {
         value: '', innerHTML: '', textContent: '', hidden: false, checked: false, listeners: {},
         addEventListener(type, fn) { (this.listeners[type] = this.listeners[type] || []).push(fn); },
         setAttribute() {}, getAttribute() { return null; }, removeAttribute() {},
-        focus() {}, classList: { add() {}, remove() {}, toggle() {}, contains() { return false; } },
+        focus() {}, closest() { return null; }, classList: { add() {}, remove() {}, toggle() {}, contains() { return false; } },
       });
     }
     return made.get(sel);

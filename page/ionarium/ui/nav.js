@@ -5,6 +5,7 @@ import * as dom from '../../ui/dom.js';
 import * as convert from './convert.js';
 import * as lazy from './lazy.js';
 import * as sheet from './sheet.js';
+import { showTab } from '../../ui/tabstrip.js';
 
 var $$ = dom.$$;
 
@@ -32,13 +33,6 @@ function open(t) {
   });
   $$('.pane').forEach(function (p) { p.hidden = p.id !== 'pane-' + t; });
   lazy.opened(t);
-}
-
-// Scrolls the tab strip, and nothing else, so that the open tab is wholly in view on a narrow window.
-function showTab(b) {
-  var strip = b.parentNode, r = b.getBoundingClientRect(), n = strip.getBoundingClientRect();
-  if (r.left < n.left) strip.scrollLeft -= n.left - r.left;
-  else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
 function choose(b) {
