@@ -15,7 +15,7 @@
 // Each phase in the main thread's CPU time (the trace's thread durations, which a busy machine inflates
 // less) and in wall time (where it is much the larger on a quiet machine, the thread waited rather than
 // worked). Tracing slows the page, so read these as a split of the time, not as load times.
-// Usage: node bench/where.js <page> [loads per side, default 9] [source folder, default page/]
+// Usage: [CPU=<slowdown>] node bench/where.js <page> [loads per side, default 9] [source folder, default page/]
 // Prints a Markdown table: | phase | page, CPU | copy, CPU | difference, CPU | page, wall | copy, wall |
 const fs = require('fs');
 const os = require('os');
@@ -33,6 +33,8 @@ if (!pagePath) {
 const LOADS = Number(loadsArg) || 9;
 const SRC = srcArg || path.join(__dirname, '..', 'page');
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// CPU=4 slows the renderer's CPU four times, as bench/run's slowed rows do.
+const SLOW = Number(process.env.CPU) || 1;
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const CATEGORIES = ['devtools.timeline', 'disabled-by-default-devtools.timeline',
@@ -73,6 +75,7 @@ async function tracedLoad(file) {
   try {
     const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
     const tab = await context.newPage();
+    if (SLOW > 1) await (await context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', { rate: SLOW });
     await browser.startTracing(tab, { categories: CATEGORIES });
     await tab.goto(pathToFileURL(file).href, { waitUntil: 'load' });
     await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));

@@ -3,13 +3,17 @@
 #   <!--@include path-->   or   /*@include path*/   the named file (markup, style), whose own markers
 #                                                   are expanded in turn;
 #   /*@bundle path*/                                the ES module at path and everything it imports,
-#                                                   bundled by esbuild into one classic script.
+#                                                   bundled by esbuild into one classic script;
+#   <!--@render path-->                             the markup that the ES module at path returns from
+#                                                   its render(), run by Node at build time with the
+#                                                   page's global constants set (content that is then
+#                                                   there before any script runs).
 # Paths are relative to page/. A bundle whose entry exports names gives them to the page as global
 # constants (the first script's ELS, IONS and ENG); a bundle without exports is one function scope that
 # sets only what it writes to window. Both run in strict mode. esbuild reports a missing export or a
 # wrong import path itself, naming the file and line, and the build stops.
 # Usage: cmake -DSRC=<page dir> [-DENTRY=<frame, default index.html>] -DOUT=<file> -DESBUILD=<esbuild>
-#        [-DWORK=<scratch dir>] -P assemble.cmake
+#        [-DNODE=<node>] [-DWORK=<scratch dir>] -P assemble.cmake
 cmake_minimum_required(VERSION 3.19)
 
 if(NOT ESBUILD)
@@ -69,12 +73,34 @@ function(bundle rel result)
     message(FATAL_ERROR "page: esbuild gave ${rel} an unexpected shape")
   endif()
   if(names)
+    set_property(GLOBAL APPEND PROPERTY PAGE_CONSTANTS "${rel}")
     list(JOIN names ", " list)
     string(REGEX REPLACE "^var __bundle = " "const { ${list} } = " js "${js}")
   else()
     string(REGEX REPLACE "^var __bundle = " "" js "${js}")
   endif()
   set(${result} "'use strict';\n${js}" PARENT_SCOPE)
+endfunction()
+
+# The markup the module at rel renders, from Node.
+function(render rel result)
+  if(NOT EXISTS "${SRC}/${rel}")
+    message(FATAL_ERROR "page: missing render module ${rel}")
+  endif()
+  if(NOT NODE)
+    find_program(NODE NAMES node nodejs)
+    if(NOT NODE)
+      message(FATAL_ERROR "page: node not found; it writes ${rel} into the page (Debian: apt-get install nodejs)")
+    endif()
+  endif()
+  get_property(constants GLOBAL PROPERTY PAGE_CONSTANTS)
+  execute_process(
+    COMMAND "${NODE}" "${CMAKE_CURRENT_LIST_DIR}/render.mjs" "${SRC}" "${rel}" ${constants}
+    OUTPUT_VARIABLE html ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "page: could not render ${rel}:\n${err}")
+  endif()
+  set(${result} "${html}" PARENT_SCOPE)
 endfunction()
 
 function(expand text depth result)
@@ -86,6 +112,12 @@ function(expand text depth result)
     string(REGEX REPLACE "^/\\*@bundle ([A-Za-z0-9_./-]+)\\*/$" "\\1" rel "${m}")
     bundle("${rel}" js)
     string(REPLACE "${m}" "${js}" text "${text}")
+  endforeach()
+  string(REGEX MATCHALL "<!--@render [A-Za-z0-9_./-]+-->" renders "${text}")
+  foreach(m IN LISTS renders)
+    string(REGEX REPLACE "^<!--@render ([A-Za-z0-9_./-]+)-->$" "\\1" rel "${m}")
+    render("${rel}" html)
+    string(REPLACE "${m}" "${html}" text "${text}")
   endforeach()
   string(REGEX MATCHALL "(<!--|/\\*)@include [A-Za-z0-9_./-]+(-->|\\*/)" markers "${text}")
   foreach(m IN LISTS markers)

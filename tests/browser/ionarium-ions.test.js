@@ -92,3 +92,27 @@ test('an empty result says so, with the typed text shown as typed', async () => 
   await search('');
   assert.deepStrictEqual(page.errors, []);
 });
+
+// The build writes the table into the page, so it stands before any script runs; the page keeps it as
+// written and draws the very same table when the spelling comes back to the default.
+test('the table stands in the page as built, without scripts, and is the table the page draws', async () => {
+  const { IONARIUM_URL } = require('./lib');
+  const p = await b.context.newPage();
+  try {
+    await (await b.context.newCDPSession(p)).send('Emulation.setScriptExecutionDisabled', { value: true });
+    await p.goto(IONARIUM_URL);
+    assert.strictEqual(await p.evaluate(() => typeof window.IW), 'undefined');
+    const built = await p.innerHTML('#ionTable');
+    assert.strictEqual(await p.$$eval('#ionTable tr[data-i]', (r) => r.length), await page.evaluate(() => IW.catalog.build()
+      .reduce((n, s) => n + s.subs.reduce((m, u) => m + u.rows.length, 0), 0)));
+    const mine = await openIonarium(b.context);
+    assert.strictEqual(await mine.innerHTML('#ionTable'), built);
+    await mine.selectOption('#spSel', 'uk');
+    assert.notStrictEqual(await mine.innerHTML('#ionTable'), built);
+    await mine.selectOption('#spSel', 'us');
+    assert.strictEqual(await mine.innerHTML('#ionTable'), built);
+    await mine.close();
+  } finally {
+    await p.close();
+  }
+});

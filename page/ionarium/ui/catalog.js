@@ -34,13 +34,19 @@ function squash(s) {
 function formulaKey(f) { return String(f).toLowerCase().replace(/[()[\]]/g, ''); }
 
 function rowOf(ion) {
-  var acid = ion.t === 'anion' ? ENG.acidOf(ion) : null;
-  return {
-    ion: ion, acid: acid,
-    fkey: formulaKey(ion.f), akey: acid ? formulaKey(acid.f) : '',
-    nkeys: [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion)).map(squash),
+  return { ion: ion, acid: ion.t === 'anion' ? ENG.acidOf(ion) : null, keys: null };
+}
+
+// A row's search keys, worked out at its first search rather than while the page loads.
+function keysOf(row) {
+  if (row.keys) return row.keys;
+  var ion = row.ion, acid = row.acid;
+  row.keys = {
+    f: formulaKey(ion.f), acid: acid ? formulaKey(acid.f) : '',
+    names: [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion)).map(squash),
     els: Object.keys(notation.counts(ion.f))
   };
+  return row.keys;
 }
 
 var SECTIONS = [
@@ -140,14 +146,15 @@ function matches(row, p) {
   if (!p) return true;
   var q = row.ion.q;
   if (p.charge) return p.charge.q !== undefined ? q === p.charge.q : Math.abs(q) === p.charge.size;
-  if (p.el && row.els.indexOf(p.el) >= 0) return true;
+  var k = keysOf(row);
+  if (p.el && k.els.indexOf(p.el) >= 0) return true;
   for (var i = 0; i < p.formulas.length; i++) {
     var r = p.formulas[i];
-    if (r.q === null ? row.fkey.slice(0, r.f.length) === r.f || row.akey === r.f : row.fkey === r.f && q === r.q) {
+    if (r.q === null ? k.f.slice(0, r.f.length) === r.f || k.acid === r.f : k.f === r.f && q === r.q) {
       return true;
     }
   }
-  return p.name.length > 1 && row.nkeys.some(function (k) { return k.indexOf(p.name) >= 0; });
+  return p.name.length > 1 && k.names.some(function (n) { return n.indexOf(p.name) >= 0; });
 }
 
 export { build, parse, matches, groupOf, elementOf, sectionOf };

@@ -4,6 +4,7 @@ import { ENG } from '../../ui/globals.js';
 import * as dom from '../../ui/dom.js';
 import * as notation from '../../notation.js';
 import * as convcore from './convcore.js';
+import * as lazy from './lazy.js';
 import * as spelling from './spelling.js';
 import * as limits from '../../ui/limits.js';
 
@@ -59,10 +60,13 @@ $('#cForm').addEventListener('submit', function (e) {
   history.replaceState(null, '', text.trim() === '' ? '#convert' : link(text));
 });
 
-$('#cEx').innerHTML = notation.sayHTML(Object.keys(EXAMPLES).map(function (k) {
-  return '<p><span class="muted">' + k + ':</span> ' + EXAMPLES[k].map(function (t) {
-    return '<a class="ex" href="' + esc(link(t)) + '">' + (k === 'Formulas' ? ENG.fHTML(t) : esc(t)) + '</a>';
-  }).join(' ') + '</p>';
-}).join(''));
+// The examples are drawn when the converter first opens.
+lazy.first('convert', function () {
+  $('#cEx').innerHTML = notation.sayHTML(Object.keys(EXAMPLES).map(function (k) {
+    return '<p><span class="muted">' + k + ':</span> ' + EXAMPLES[k].map(function (t) {
+      return '<a class="ex" href="' + esc(link(t)) + '">' + (k === 'Formulas' ? ENG.fHTML(t) : esc(t)) + '</a>';
+    }).join(' ') + '</p>';
+  }).join(''));
+});
 
 export { show, link };

@@ -9,6 +9,7 @@ import * as sheetSet from './sheet-set.js';
 import * as sheetAddress from './sheet-address.js';
 import * as sheetExport from './sheet-export.js';
 import * as spelling from './spelling.js';
+import * as lazy from './lazy.js';
 import { saveFile } from '../../ui/save.js';
 
 var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
@@ -210,19 +211,17 @@ function start() {
     refresh();
     if (!$('#pane-sheet').hidden) remember();
   });
-  // The first sheet is made when the tab first shows, not while the page loads: each item is checked
-  // against both converters, which takes a moment the other tabs should not wait for.
-  var pane = $('#pane-sheet');
-  var first = function () {
-    if (last !== null || pane.hidden || shOut.innerHTML) return;
+  // The first sheet, once whatever opened the tab has run: a shared address brings a sheet of its own.
+  Promise.resolve().then(function () {
+    if (last !== null || shOut.innerHTML) return;
     shNo.value = String(1 + Math.floor(Math.random() * sheetGen.TOPNO));
     refresh();
-  };
-  new MutationObserver(first).observe(pane, { attributes: true, attributeFilter: ['hidden'] });
-  first();
+  });
 }
 
-start();
+// The controls are set up and the first sheet made when the tab first opens, not while the page loads:
+// each item is checked against both converters, which takes a moment the other tabs should not wait for.
+lazy.first('sheet', start);
 
 function current() { return last; }
 

@@ -11,7 +11,9 @@ var SPELLINGS = [
   { id: 'us', label: 'aluminum, cesium (US)' },
   { id: 'uk', label: 'aluminium, caesium (IUPAC, UK)' }
 ];
-var mode = 'us', hooks = [];
+// The page's spelling until the learner chooses another; the build writes the ion table in it.
+var DEFAULT = 'us';
+var mode = DEFAULT, hooks = [];
 
 function known(id) { return id === 'us' || id === 'uk'; }
 
@@ -57,7 +59,7 @@ function stored(st) {
 function load() {
   var st = storage(), doc = null;
   try { doc = st ? stored(st) : null; } catch (e) { doc = null; }
-  mode = doc && known(doc.spelling) ? doc.spelling : 'us';
+  mode = doc && known(doc.spelling) ? doc.spelling : DEFAULT;
   return mode;
 }
 
@@ -87,4 +89,4 @@ function onChange(f) { hooks.push(f); }
 
 load();
 
-export { SPELLINGS, spell, forms, load, choose, current, onChange, known };
+export { SPELLINGS, DEFAULT, spell, forms, load, choose, current, onChange, known };

@@ -1,7 +1,9 @@
 // A zip archive of stored (uncompressed) files, enough for a content package: local headers, the
 // central directory and its end record, UTF-8 names, CRC-32 of each file, a fixed 1980-01-01 date so
 // that the same files give the same bytes.
-var CRC = (function () {
+// The CRC-32 table, made at the first checksum.
+var CRC = null;
+function table() {
   var t = new Uint32Array(256);
   for (var n = 0; n < 256; n++) {
     var c = n;
@@ -9,9 +11,10 @@ var CRC = (function () {
     t[n] = c >>> 0;
   }
   return t;
-}());
+}
 
 function crc32(bytes) {
+  CRC = CRC || table();
   var c = 0xFFFFFFFF;
   for (var i = 0; i < bytes.length; i++) c = CRC[(c ^ bytes[i]) & 0xFF] ^ (c >>> 8);
   return (c ^ 0xFFFFFFFF) >>> 0;
