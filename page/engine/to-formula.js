@@ -42,10 +42,16 @@ var ANN = (function () {
 // the ion table shows for it (ethanoate, monohydrogen phosphate); mixed oxides by lower-case name.
 var ANN_BY_NAME = new Map();
 ANN.forEach(function (p) { if (!ANN_BY_NAME.has(p[0])) ANN_BY_NAME.set(p[0], p[1]); });
-var ANN_OTHER = new Map();
-ANS.forEach(function (a) {
-  reader.ionNames(a).forEach(function (n) { if (!ANN_BY_NAME.has(n) && !ANN_OTHER.has(n)) ANN_OTHER.set(n, a); });
-});
+// The other names are read at the first name that needs them, not while the page loads.
+var ANN_OTHER = null;
+function otherNames() {
+  if (ANN_OTHER) return ANN_OTHER;
+  ANN_OTHER = new Map();
+  ANS.forEach(function (a) {
+    reader.ionNames(a).forEach(function (n) { if (!ANN_BY_NAME.has(n) && !ANN_OTHER.has(n)) ANN_OTHER.set(n, a); });
+  });
+  return ANN_OTHER;
+}
 var MIXED_LC = Object.keys(MIXED).map(function (f) { return [MIXED[f].toLowerCase(), f]; });
 
 // Metals with more than one common charge, whose names need a Roman numeral.
@@ -56,7 +62,7 @@ var NAME_NOT_RECOGNISED = 'Name not recognised. Check spelling and Roman numeral
   '"dinitrogen pentoxide", "sulfuric acid".';
 
 function anionByName(name) {
-  return ANN_BY_NAME.get(name) || ANN_OTHER.get(name) || null;
+  return ANN_BY_NAME.get(name) || otherNames().get(name) || null;
 }
 
 var romanValue = reader.romanValue;

@@ -47,7 +47,7 @@ const PLAIN = {
 
 test('every card accepts its own answer written the plain way, and nothing for junk', () => {
   for (const k of D.KINDS) assert.ok(PLAIN[k.id], `no plain answer for the kind ${k.id}`);
-  for (const c of D.ALL) {
+  for (const c of D.all()) {
     const typed = PLAIN[c.kind](c);
     assert.deepStrictEqual(P(J.judge(c, typed)), { ok: true }, `${c.id}: ${typed}`);
     for (const junk of ['x', '<b>', '(((', ')', '^', '−−', 'undefined', '\u0000', 'ion']) {
@@ -143,7 +143,7 @@ function at(t) { S.setNow(() => t); }
 test('kinds and sets are records the deck and the page iterate; an unknown id throws, also when judging', () => {
   for (const k of D.KINDS) {
     assert.ok(k.id && k.label && k.place && ['cards', 'ask', 'judge', 'answer'].every((f) => typeof k[f] === 'function'), k.id);
-    assert.ok(D.ALL.some((c) => c.kind === k.id), `${k.id}: no cards`);
+    assert.ok(D.all().some((c) => c.kind === k.id), `${k.id}: no cards`);
   }
   for (const s of D.SETS) assert.ok(s.id && s.label && typeof s.holds === 'function', s.id);
   assert.throws(() => D.deck('zz', 'all'), /unknown card kind: zz/);
@@ -152,7 +152,7 @@ test('kinds and sets are records the deck and the page iterate; an unknown id th
   assert.throws(() => J.answer({ kind: 'zz', ion: IONS[0] }), /unknown card kind: zz/);
   // Nothing catches a judge's fault any more, so no typed text may make one throw.
   const random = seededRandom(3), CH = 'aAbcFeOSsH()[]{}0123456789²⁻⁺₄+-−–^ ivx,;/&.·\u0085\u0000';
-  for (const c of D.ALL) {
+  for (const c of D.all()) {
     for (let n = 0; n < 15; n++) {
       let t = '';
       for (let i = Math.floor(random() * 12); i > 0; i--) t += CH[Math.floor(random() * CH.length)];
@@ -330,7 +330,7 @@ test('the former box count migrates without loss: every card keeps its box, none
       assert.strictEqual(S.box(sc, id), box, id);
       assert.strictEqual(S.dueNow(sc, id), true, `${id}: due at once, its day unknown`);
     }
-    assert.strictEqual(S.count(D.ALL, sc), 2);
+    assert.strictEqual(S.count(D.all(), sc), 2);
   }
 });
 

@@ -49,11 +49,11 @@ function tally(files, t) {
       e.missed += mine[k].missed;
       if (mine[k].known) e.know += 1;
     });
-    learners.push({ name: r.name, file: x.file, known: cardSched.count(cardDeck.ALL, sc),
+    learners.push({ name: r.name, file: x.file, known: cardSched.count(cardDeck.all(), sc),
       due: ids.filter(function (id) { return cardSched.dueNow(sc, id); }).length, last: last, week: week });
   });
   var rows = [];
-  cardDeck.ALL.forEach(function (c) {
+  cardDeck.all().forEach(function (c) {
     if (c.kind !== 'nf') return;
     var e = ions[ionKey(c)];
     if (e) rows.push({ ion: c.ion, know: e.know, missed: e.missed, tried: e.tried });

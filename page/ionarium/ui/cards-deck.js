@@ -10,10 +10,16 @@ var SETS = [
   { id: 'all', label: 'All ions', holds: function () { return true; } }
 ];
 
-var ALL = [];
-KINDS.forEach(function (k) { ALL = ALL.concat(k.cards(k.id)); });
-var BYID = {};
-ALL.forEach(function (c) { BYID[c.id] = c; });
+// Every card of every kind, made when the flashcards first need them rather than while the page loads.
+var ALL = null, BYID = null;
+function all() {
+  if (ALL) return ALL;
+  ALL = [];
+  KINDS.forEach(function (k) { ALL = ALL.concat(k.cards(k.id)); });
+  BYID = {};
+  ALL.forEach(function (c) { BYID[c.id] = c; });
+  return ALL;
+}
 
 // The record of a set; an unknown id throws.
 function setOf(id) {
@@ -40,7 +46,7 @@ function shuffled(list, random) {
 // so the first cards of a large set reach every group.
 function deck(kind, set, random) {
   var k = kinds.kindOf(kind), s = setOf(set);
-  var mine = ALL.filter(function (c) { return c.kind === k.id && s.holds(c); });
+  var mine = all().filter(function (c) { return c.kind === k.id && s.holds(c); });
   var core = function (c) { return c.core; }, rest = function (c) { return !c.core; };
   if (!random) return mine.filter(core).concat(mine.filter(rest));
   var groups = [], by = {};
@@ -58,6 +64,9 @@ function deck(kind, set, random) {
   return out;
 }
 
-function byId(id) { return Object.prototype.hasOwnProperty.call(BYID, id) ? BYID[id] : null; }
+function byId(id) {
+  all();
+  return Object.prototype.hasOwnProperty.call(BYID, id) ? BYID[id] : null;
+}
 
-export { KINDS, SETS, ALL, deck, byId, inSet, setOf, metalOf };
+export { KINDS, SETS, all, deck, byId, inSet, setOf, metalOf };

@@ -157,8 +157,8 @@ function reset() {
   show();
 }
 
-function known() { return cardSched.count(cardDeck.ALL, sc); }
-function dueAll() { return cardDeck.ALL.filter(function (c) { return cardSched.dueNow(sc, c.id); }).length; }
+function known() { return cardSched.count(cardDeck.all(), sc); }
+function dueAll() { return cardDeck.all().filter(function (c) { return cardSched.dueNow(sc, c.id); }).length; }
 
 // Loads a progress file: checked whole, then its reviews added to these; says what changed.
 function loadFile(f) {

@@ -9,8 +9,6 @@ import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, $$ = dom.$$;
 
-var ROWS = iontable.ROWS;
-
 // The table as the build wrote it, in the default spelling, until it is drawn in another. Drawn when
 // the section first opens (or for printing), and again when the spelling changes.
 var drawnAs = spelling.DEFAULT, trs = null, narrowed = false;
@@ -36,8 +34,9 @@ function filter(text) {
   var p = catalog.parse(text), n = 0;
   // With no search and no row hidden there is nothing to show again.
   if (p || narrowed) {
+    var rows = iontable.rows();
     trs.forEach(function (tr) {
-      var on = catalog.matches(ROWS[+tr.getAttribute('data-i')], p);
+      var on = catalog.matches(rows[+tr.getAttribute('data-i')], p);
       tr.hidden = !on;
       if (on) n++;
     });
@@ -46,7 +45,7 @@ function filter(text) {
     narrowed = !!p;
   }
   var q = String(text == null ? '' : text).trim();
-  $('#ionCount').innerHTML = !p ? ROWS.length + ' ions.'
+  $('#ionCount').innerHTML = !p ? trs.length + ' ions.'
     : n === 0 ? '<span class="err">No ion matches “' + limits.echo(q) + '”.</span> Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).'
     : n + (n === 1 ? ' ion matches' : ' ions match') + ' “' + limits.echo(q) + '”.';
   return n;

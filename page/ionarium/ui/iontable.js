@@ -8,12 +8,22 @@ import * as spelling from './spelling.js';
 
 var esc = notation.esc;
 
-// The groups, and every row in the order it is drawn: a row's data-i is its place in ROWS.
-var SECS = catalog.build();
-var ROWS = [];
-SECS.forEach(function (s) {
-  s.subs.forEach(function (u) { ROWS.push.apply(ROWS, u.rows); });
-});
+// The groups, and every row in the order it is drawn (a row's data-i is its place in rows()): worked
+// out at their first use, since the page starts with the table as the build wrote it.
+var SECS = null, ROWS = null;
+function sections() {
+  if (!SECS) SECS = catalog.build();
+  return SECS;
+}
+function rows() {
+  if (!ROWS) {
+    ROWS = [];
+    sections().forEach(function (s) {
+      s.subs.forEach(function (u) { ROWS.push.apply(ROWS, u.rows); });
+    });
+  }
+  return ROWS;
+}
 
 function html(as) {
   function spell(text) { return spelling.spell(text, as); }
@@ -45,10 +55,10 @@ function html(as) {
     });
     return h + '</table></section>';
   }
-  return SECS.map(sectionHTML).join('');
+  return sections().map(sectionHTML).join('');
 }
 
 // What the build writes into the page.
 function render() { return html(spelling.DEFAULT); }
 
-export { ROWS, html, render };
+export { rows, html, render };

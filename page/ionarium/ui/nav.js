@@ -9,18 +9,9 @@ import { showTab } from '../../ui/tabstrip.js';
 
 var $$ = dom.$$;
 
+// The markup gives each tab and pane its role and names the other: a tab's id is "tab-" and its pane's
+// "pane-" followed by its data-tab.
 var tabs = $$('.tab');
-tabs.forEach(function (b) {
-  var t = b.getAttribute('data-tab');
-  b.id = 'tab-' + t;
-  b.setAttribute('role', 'tab');
-  b.setAttribute('aria-controls', 'pane-' + t);
-});
-$$('.pane').forEach(function (p) {
-  p.setAttribute('role', 'tabpanel');
-  p.setAttribute('aria-labelledby', 'tab-' + p.id.replace(/^pane-/, ''));
-  p.tabIndex = 0;
-});
 
 // Shows that tab's pane and marks its button; the fragment, scroll position and focus stay.
 function open(t) {
