@@ -25,7 +25,7 @@ const SLOW = 4;
 const say = (s) => process.stderr.write(s + '\n');
 
 // Run in the page before its scripts: the moment the UI script sets its hook, whether the ion table is
-// drawn by then, and the start of the next frame.
+// drawn by then, and the start of the first frame after both it and the load event.
 function readiness() {
   let hook;
   Object.defineProperty(window, 'IW', {
@@ -34,7 +34,11 @@ function readiness() {
     set(v) {
       hook = v;
       const r = window.__benchReady = { at: performance.now(), ok: !!document.querySelector('#ionTable tr[data-i]') };
-      requestAnimationFrame(() => { r.frame = performance.now(); });
+      // The frame is asked for once the page has loaded: asked for while it loads, it would have the
+      // browser render a frame before the load event, delaying the very event measured beside it. A
+      // frame painted between the hook and the load event is then missed, so the figure errs late.
+      const ask = () => requestAnimationFrame(() => { r.frame = performance.now(); });
+      if (document.readyState === 'complete') ask(); else window.addEventListener('load', ask, { once: true });
     },
   });
 }

@@ -24,7 +24,7 @@ const WARM_TARGET = '≤ 1.30×', COLD_TARGET = '≤ 1.50×';
 const SLOW = 4;
 
 // Run in the page before its scripts: records the moment the UI script hands over the hook, whether the
-// builder is drawn by then, and the start of the next frame (requested at that moment), for the case
+// builder is drawn by then, and the start of the first frame after both it and the load event, for the case
 // that the page painted a first frame before it was ready.
 function readiness() {
   let hook;
@@ -38,7 +38,11 @@ function readiness() {
         at: performance.now(),
         ok: !!out && out.children.length > 0 && !!c && c.options.length > 0 && !!a && a.options.length > 0,
       };
-      requestAnimationFrame(() => { r.frame = performance.now(); });
+      // The frame is asked for once the page has loaded: asked for while it loads, it would have the
+      // browser render a frame before the load event, delaying the very event measured beside it. A
+      // frame painted between the hook and the load event is then missed, so the figure errs late.
+      const ask = () => requestAnimationFrame(() => { r.frame = performance.now(); });
+      if (document.readyState === 'complete') ask(); else window.addEventListener('load', ask, { once: true });
     },
   });
 }

@@ -1,7 +1,7 @@
 // Keeps the open tab wholly in view in a tab strip that scrolls sideways on a narrow window, scrolling
-// the strip and nothing else. Measuring lays the page out, so while the document is still loading the
-// measure waits for the first frame, where the browser lays the page out anyway: start-up then pays for
-// one layout, not two.
+// the strip and nothing else. Measuring lays the page out, so until the page has loaded the measure waits
+// for the first frame after the load event, where the browser lays the page out anyway: start-up then
+// pays for no layout of its own, and the load event does not wait for one.
 var pending = null;
 
 function measure(b) {
@@ -10,21 +10,22 @@ function measure(b) {
   else if (r.right > n.right) strip.scrollLeft += r.right - n.right;
 }
 
+function later() {
+  window.requestAnimationFrame(function () {
+    var t = pending;
+    pending = null;
+    if (t) measure(t);
+  });
+}
+
 function showTab(b) {
-  if (document.readyState !== 'loading' || !window.requestAnimationFrame) {
+  if (document.readyState === 'complete' || !window.requestAnimationFrame) {
     pending = null;
     measure(b);
     return;
   }
-  var first = pending === null;
+  if (pending === null) window.addEventListener('load', later, { once: true });
   pending = b;
-  if (first) {
-    window.requestAnimationFrame(function () {
-      var t = pending;
-      pending = null;
-      if (t) measure(t);
-    });
-  }
 }
 
 export { showTab };
