@@ -25,6 +25,13 @@ endif()
 if(NOT WORK)
   get_filename_component(WORK "${OUT}" DIRECTORY)
 endif()
+# Each page's scratch files apart: both pages bundle first.js, and a parallel build assembles them at once.
+if(ENTRY)
+  string(MAKE_C_IDENTIFIER "${ENTRY}" page_tag)
+else()
+  set(page_tag index_html)
+endif()
+set(WORK "${WORK}/${page_tag}")
 
 # The classic script esbuild makes of one entry module.
 function(bundle rel result)
