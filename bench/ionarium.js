@@ -25,7 +25,7 @@ const SLOW = 4;
 const say = (s) => process.stderr.write(s + '\n');
 
 // Run in the page before its scripts: the moment the UI script sets its hook, whether the ion table is
-// drawn by then, and the start of the first frame after both it and the load event.
+// drawn by then, and the start of the next frame.
 function readiness() {
   let hook;
   Object.defineProperty(window, 'IW', {
@@ -34,11 +34,7 @@ function readiness() {
     set(v) {
       hook = v;
       const r = window.__benchReady = { at: performance.now(), ok: !!document.querySelector('#ionTable tr[data-i]') };
-      // The frame is asked for once the page has loaded: asked for while it loads, it would have the
-      // browser render a frame before the load event, delaying the very event measured beside it. A
-      // frame painted between the hook and the load event is then missed, so the figure errs late.
-      const ask = () => requestAnimationFrame(() => { r.frame = performance.now(); });
-      if (document.readyState === 'complete') ask(); else window.addEventListener('load', ask, { once: true });
+      requestAnimationFrame(() => { r.frame = performance.now(); });
     },
   });
 }
@@ -53,11 +49,11 @@ function shown(r) {
 function rows(label, got, target) {
   const load = median(got.real.map((r) => r.load)), refLoad = median(got.ref.map((r) => r.load));
   const refFcp = median(got.ref.map((r) => r.fcp));
-  const ready = median(got.real.filter((r) => r.readyOk).map((r) => r.ready));
-  const seen = median(got.real.map(shown).filter(Number.isFinite));
-  const notReady = got.real.filter((r) => !r.readyOk).length;
+  const ready = median(got.probed.filter((r) => r.readyOk).map((r) => r.ready));
+  const seen = median(got.probed.map(shown).filter(Number.isFinite));
+  const notReady = got.probed.filter((r) => !r.readyOk).length;
   let cell = ms(seen) + ' (IW set at ' + ms(ready) + ')';
-  if (notReady) cell += ' (ion table not drawn in ' + notReady + ' of ' + got.real.length + ' loads)';
+  if (notReady) cell += ' (ion table not drawn in ' + notReady + ' of ' + got.probed.length + ' loads)';
   row('Ionarium, ' + label + ': load event', ms(load), ms(refLoad) + ' (load event, script-less copy)', ratio(load, refLoad), target);
   row('Ionarium, ' + label + ': ready and painted (first paint after IW is set with the ion table drawn)', cell,
     ms(refFcp) + ' (first contentful paint, script-less copy)', ratio(seen, refFcp), target);

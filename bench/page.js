@@ -24,7 +24,7 @@ const WARM_TARGET = '≤ 1.30×', COLD_TARGET = '≤ 1.50×';
 const SLOW = 4;
 
 // Run in the page before its scripts: records the moment the UI script hands over the hook, whether the
-// builder is drawn by then, and the start of the first frame after both it and the load event, for the case
+// builder is drawn by then, and the start of the next frame (requested at that moment), for the case
 // that the page painted a first frame before it was ready.
 function readiness() {
   let hook;
@@ -38,11 +38,7 @@ function readiness() {
         at: performance.now(),
         ok: !!out && out.children.length > 0 && !!c && c.options.length > 0 && !!a && a.options.length > 0,
       };
-      // The frame is asked for once the page has loaded: asked for while it loads, it would have the
-      // browser render a frame before the load event, delaying the very event measured beside it. A
-      // frame painted between the hook and the load event is then missed, so the figure errs late.
-      const ask = () => requestAnimationFrame(() => { r.frame = performance.now(); });
-      if (document.readyState === 'complete') ask(); else window.addEventListener('load', ask, { once: true });
+      requestAnimationFrame(() => { r.frame = performance.now(); });
     },
   });
 }
@@ -60,13 +56,13 @@ function shown(r) {
 function rows(label, got, target) {
   const load = median(got.real.map((r) => r.load)), refLoad = median(got.ref.map((r) => r.load));
   const refFcp = median(got.ref.map((r) => r.fcp));
-  const ready = median(got.real.filter((r) => r.readyOk).map((r) => r.ready));
-  const seen = median(got.real.map(shown).filter(Number.isFinite));
-  const notReady = got.real.filter((r) => !r.readyOk).length;
-  const early = got.real.filter((r) => r.readyOk && !(r.fcp >= r.ready)).length;
+  const ready = median(got.probed.filter((r) => r.readyOk).map((r) => r.ready));
+  const seen = median(got.probed.map(shown).filter(Number.isFinite));
+  const notReady = got.probed.filter((r) => !r.readyOk).length;
+  const early = got.probed.filter((r) => r.readyOk && !(r.fcp >= r.ready)).length;
   let cell = ms(seen) + ' (QW set at ' + ms(ready) + ')';
-  if (notReady) cell += ' (builder not drawn in ' + notReady + ' of ' + got.real.length + ' loads)';
-  if (early) cell += ' (a frame painted before ready in ' + early + ' of ' + got.real.length + ' loads)';
+  if (notReady) cell += ' (builder not drawn in ' + notReady + ' of ' + got.probed.length + ' loads)';
+  if (early) cell += ' (a frame painted before ready in ' + early + ' of ' + got.probed.length + ' loads)';
   row('page, ' + label + ': load event', ms(load), ms(refLoad) + ' (load event, script-less copy)', ratio(load, refLoad), target);
   row('page, ' + label + ': ready and painted (first paint after QW is set with the builder drawn)', cell,
     ms(refFcp) + ' (first contentful paint, script-less copy)', ratio(seen, refFcp), target);

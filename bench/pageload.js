@@ -3,6 +3,10 @@
 // turned into a comment of equal length (the same bytes to read and parse, the same markup and style,
 // no script). Shared by the lesson's and Ionarium's rows.
 //
+// The real page is loaded twice over: as it is, for its load event, and with the caller's readiness probe
+// (page.js, ionarium.js) for the moment it is ready and painted. The probe asks the browser for a frame,
+// which while the page loads makes it render before the load event; so the probed loads give no load
+// event, and the plain ones are timed exactly as the copy is.
 // Every load reports, in milliseconds from the start of navigation:
 //   load   the end of the load event (navigation timing);
 //   fcp    the first contentful paint, the first frame painted after layout with content in it;
@@ -53,7 +57,8 @@ function scriptCount(html) {
 function subjects(pagePath) {
   const html = fs.readFileSync(pagePath, 'utf8');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-bench-page-'));
-  const files = { real: path.resolve(pagePath), ref: path.join(dir, 'no-script.html'), marked: path.join(dir, 'marked.html') };
+  const real = path.resolve(pagePath);
+  const files = { real, probed: real, ref: path.join(dir, 'no-script.html'), marked: path.join(dir, 'marked.html') };
   fs.writeFileSync(files.ref, scriptless(html));
   fs.writeFileSync(files.marked, marked(html));
   if (fs.statSync(files.ref).size !== fs.statSync(files.real).size) throw new Error('the script-less copy differs in size');
@@ -82,25 +87,28 @@ async function measure(tab, file) {
 }
 
 // Opens a tab for one subject; `readiness` (a function run in the page before its scripts, see page.js)
-// is installed only on the real page, whose scripts it watches. Page errors are collected.
+// is installed only on the probed loads of the real page, whose scripts it watches. Page errors are
+// collected.
 async function tabFor(context, kind, readiness, errors) {
   const tab = await context.newPage();
-  if (kind === 'real' && readiness) await tab.addInitScript(readiness);
+  if (kind === 'probed') await tab.addInitScript(readiness);
   tab.on('pageerror', (e) => errors.push(String(e.message || e).split('\n')[0]));
   return tab;
 }
 
-// Warm loads: `loads` timed rounds after `warmup` untimed ones, real and ref taking turns at going first;
-// the marked copy after both. Returns { real: [...], ref: [...], marked: [...] }.
+// Warm loads: `loads` timed rounds after `warmup` untimed ones, the subjects taking turns at going first;
+// the marked copy after them. Returns { real: [...], probed: [...], ref: [...], marked: [...] } (probed
+// empty without a readiness probe).
 async function warm(s, { loads, warmup = 3, readiness, withMarked = true, errors = [] }) {
   const b = await launch();
   try {
-    const kinds = withMarked ? ['real', 'ref', 'marked'] : ['real', 'ref'];
+    const sides = readiness ? ['real', 'ref', 'probed'] : ['real', 'ref'];
+    const kinds = withMarked ? sides.concat('marked') : sides;
     const tabs = {};
     for (const k of kinds) tabs[k] = await tabFor(b.context, k, readiness, errors);
-    const got = { real: [], ref: [], marked: [] };
+    const got = { real: [], probed: [], ref: [], marked: [] };
     for (let i = 0; i < warmup + loads; i++) {
-      const order = i % 2 ? ['ref', 'real'] : ['real', 'ref'];
+      const order = turn(sides, i);
       if (withMarked) order.push('marked');
       for (const k of order) {
         const r = await measure(tabs[k], s.files[k]);
@@ -113,19 +121,30 @@ async function warm(s, { loads, warmup = 3, readiness, withMarked = true, errors
   }
 }
 
+// The subjects in the order of round i: each goes first in turn.
+function turn(sides, i) {
+  const k = i % sides.length;
+  return sides.slice(k).concat(sides.slice(0, k));
+}
+
 // Cold loads: `samples` per side, each the first load of a browser started for it alone (its start-up
 // is not timed: the clock starts at navigation). The sides alternate, and which goes first alternates
 // from pair to pair. `progress` is called after each pair. With `cpu` above 1 the renderer's CPU is
-// slowed that many times (as on a slow school laptop), for both sides alike.
+// slowed that many times (as on a slow school laptop), for both sides alike. Before navigating, each
+// browser is left SETTLE milliseconds to finish starting its own processes, which on a machine with few
+// cores would otherwise take turns with the page being timed; the page's renderer stays as cold.
+const SETTLE = Number(process.env.BENCH_SETTLE_MS || 1000);
 async function cold(s, { samples, readiness, errors = [], progress = () => {}, cpu = 1 }) {
-  const got = { real: [], ref: [] };
+  const sides = readiness ? ['real', 'ref', 'probed'] : ['real', 'ref'];
+  const got = { real: [], probed: [], ref: [] };
   for (let i = 0; i < samples; i++) {
-    const order = i % 2 ? ['ref', 'real'] : ['real', 'ref'];
+    const order = turn(sides, i);
     for (const k of order) {
       const b = await launch();
       try {
         const tab = await tabFor(b.context, k, readiness, errors);
         if (cpu > 1) await (await b.context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
+        await new Promise((r) => setTimeout(r, SETTLE));
         got[k].push(await measure(tab, s.files[k]));
       } finally {
         await b.close();
