@@ -9,20 +9,21 @@ import * as limits from '../../ui/limits.js';
 
 var $ = dom.$, $$ = dom.$$;
 
-// The table as the build wrote it, in the default spelling, until it is drawn in another. Drawn when
-// the section first opens (or for printing), and again when the spelling changes.
+// The table stands in the page as the build wrote it, in the default spelling; it is drawn again only in
+// another spelling, at start when that is the stored one, so that it is always in the chosen spelling,
+// shown or not. The search reaches its rows from the section's first opening (or printing).
 var drawnAs = spelling.DEFAULT, trs = null, narrowed = false;
-function draw() {
+function respell() {
   var as = spelling.current();
-  if (as !== drawnAs || !$('#ionTable tr[data-i]')) {
-    $('#ionTable').innerHTML = iontable.html(as);
-    drawnAs = as;
-    narrowed = false;
-  }
-  trs = $$('#ionTable tr[data-i]');
+  if (as === drawnAs && $('#ionTable tr[data-i]')) return;
+  $('#ionTable').innerHTML = iontable.html(as);
+  drawnAs = as;
+  narrowed = false;
+  if (trs) trs = $$('#ionTable tr[data-i]');
 }
+respell();
 lazy.first('ions', function () {
-  draw();
+  trs = $$('#ionTable tr[data-i]');
   filter($('#ionQ').value);
 });
 
@@ -54,9 +55,8 @@ function filter(text) {
 limits.guard($('#ionQ'));
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
 spelling.onChange(function () {
-  if (!trs) return;
-  draw();
-  filter($('#ionQ').value);
+  respell();
+  if (trs) filter($('#ionQ').value);
 });
 
 export { filter };
