@@ -19,6 +19,9 @@ export const CAT = {
   // chem: the converter's answers in the language: kinds, steps and messages
   // (end of chem)
 
+  // errors: the converter's refusals in the language, one per refusal code of the engine
+  // (end of errors)
+
   // cards: the flashcards, the progress files and the class view
   // (end of cards)
 
