@@ -124,8 +124,8 @@ function acidNames(L, an) {
 }
 
 // Every name the grammar writes for the parts, the preferred one first, with the names table's other
-// names of that formula after them.
-function written(L, p) {
+// names of that formula after them (unless grammarOnly).
+function written(L, p, grammarOnly) {
   var out;
   if (p.kind === 'salt' || p.kind === 'mixed') {
     var base = p.kind === 'salt' ? saltNames(L, dry(p)) : mixedNames(L, p);
@@ -139,7 +139,7 @@ function written(L, p) {
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
   // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
-  var more = L.names.more && !p.pure ? list(L.names.more[formulaOf(p)]) : [];
+  var more = L.names.more && !p.pure && !grammarOnly ? list(L.names.more[formulaOf(p)]) : [];
   return unique(out.concat(more));
 }
 
@@ -169,18 +169,18 @@ function cations() {
 }
 
 // The index of a language: folded name → the compounds it may name, in the order they were met, each
-// { f, parts, weak } (weak: one of the names table's other names, never preferred to a grammar's).
+// { f, parts }.
 function index(L) {
   if (INDEX.has(L.id)) return INDEX.get(L.id);
   var m = new Map();
-  var add = function (ns, p, weak) {
+  var add = function (ns, p) {
     var f = formulaOf(p);
     ns.forEach(function (n) {
       var k = fold(L, n);
       if (!k) return;
       var at = m.get(k);
-      if (!at) m.set(k, [{ f: f, parts: p, weak: !!weak }]);
-      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p, weak: !!weak });
+      if (!at) m.set(k, [{ f: f, parts: p }]);
+      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p });
     });
   };
   var engineParts = function (f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; };
@@ -192,7 +192,7 @@ function index(L) {
     if (ENG.formulaToName(formulaOf(p) + '(g)').parts.pure) add(pureNames(L, a), Object.assign({}, p, { pure: true }));
   });
   Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
-  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p), p); });
+  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p, true), p); });
   // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
   // also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
   // otherwise than as the two elements with prefixes: the engine is asked about those alone.
@@ -205,7 +205,7 @@ function index(L) {
         for (var j = 1; j <= 10; j++) {
           var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
           var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
-          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p), p);
+          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p, true), p);
         }
       }
     });
@@ -223,7 +223,7 @@ function index(L) {
   // The names table's other names.
   Object.keys(L.names.more || {}).forEach(function (f) {
     var p = engineParts(f);
-    if (p) add(list(L.names.more[f]), p, true);
+    if (p) add(list(L.names.more[f]), p);
   });
   var idx = { m: m, hyd: hydratePatterns(L) };
   INDEX.set(L.id, idx);
@@ -250,13 +250,11 @@ function hydratePatterns(L) {
   return out;
 }
 
-// Which of the compounds a name may stand for it stands for: a grammar's name before the names table's
-// other names, then the compound the compounds table knows (as the English reader chooses: calcium
-// carbide is CaC2), then the first met.
+// Which of the compounds a name may stand for it stands for: the one the compounds table knows (as the
+// English reader chooses: calcium carbide is CaC2; an older name such as "phosphorus trioxide" is P2O3,
+// not PO3), else the first met.
 function choose(list) {
   if (list.length === 1) return list[0];
-  var strong = list.filter(function (e) { return !e.weak; });
-  if (strong.length) list = strong;
   for (var i = 0; i < list.length; i++) {
     var r = englishAnswer(list[i].parts, list[i].f);
     if (r.parts && r.parts.facts && r.parts.facts.length === 0) return list[i];
@@ -383,6 +381,9 @@ function stepsOf(lang, L, p, name, alts, type) {
 // The answer in the language for the engine's parts: { f, name, alts, type, steps, alt, alt2, en }.
 function answer(lang, L, p, type, en, isName, typed) {
   var ns = names(L, p), name = ns[0], alts = ns.slice(1), s = stepsOf(lang, L, p, name, alts, type);
+  // A name that the reader takes for another compound (no other name is left): say so, as English does.
+  var other = readName(L, name);
+  if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: name, f: fH(other.f) }));
   if (isName && typed) s.unshift(steps.html(lang, 'chem.step.english', { name: typed }));
   // An acid whose pure compound has a name of its own (HCl: hydrogen chloride) gives it, as the engine does.
   var pure = p.kind === 'acid' && !p.pure && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure;

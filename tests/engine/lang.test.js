@@ -92,6 +92,10 @@ for (const L of WITH) {
       if (!ns.length) bad.push(f + ': no name');
       for (const n of ns) {
         const back = chem.read(L.id, n);
+        // The one exception: a compound left with no name of its own but one the reader takes for another
+        // (PO3 "phosphorus trioxide", which names P2O3), and the answer says so.
+        if (back && back.f !== own && ns.length === 1 && chem.convert(L.id, f, isFormula).res.steps.some((s) =>
+          s === CATALOGUES[L.id]['chem.step.other'].replace('{name}', n).replace('{f}', ENG.fHTML(back.f)))) continue;
         if (!back || back.f !== own) bad.push(`${f}: "${n}" -> ${back && back.f}`);
         const k = L.grammar.fold(n);
         if (owner.has(k) && owner.get(k) !== own) bad.push(`"${n}" names ${owner.get(k)} and ${own}`);
