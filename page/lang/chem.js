@@ -407,12 +407,13 @@ function accepts(lang, f) {
   return r ? [r.name].concat(r.alts) : [];
 }
 
-// The English reader's message for a text it does not read at all, for telling it from its advice on
-// an English name it half reads ("iron chloride": the Roman numeral is missing).
+// Whether the English reader's refusal is the one it gives a text it does not read at all, as against its
+// advice on an English name it half reads ("iron chloride": the Roman numeral is missing): by the
+// refusal's code where the engine gives codes, else by its message.
 var UNREAD = null;
 function unread(res) {
-  if (UNREAD === null) UNREAD = ENG.nameToFormula('qqqq qqqq').err;
-  return res.code !== undefined ? res.code === 'name.unknown' : res.err === UNREAD;
+  if (UNREAD === null) UNREAD = ENG.nameToFormula('qqqq qqqq');
+  return UNREAD.code !== undefined ? res.code === UNREAD.code : res.err === UNREAD.err;
 }
 
 function convert(lang, text, isName) {

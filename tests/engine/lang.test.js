@@ -4,7 +4,9 @@
 // compounds share a name; the converter answers in the language and never throws.
 import test from 'node:test';
 import assert from 'node:assert';
-import { loadEngine } from './lib.js';
+import fs from 'node:fs';
+import path from 'node:path';
+import { loadEngine, PAGE_DIR } from './lib.js';
 import * as words from '../../page/words.js';
 import { IONS, XAN } from '../../page/ions.js';
 import { LANGS } from '../../page/lang/langs.js';
@@ -18,6 +20,14 @@ const isName = () => true, isFormula = () => false;
 
 test('there is a language with a names table to check', () => {
   assert.ok(WITH.some((l) => l.id === 'es'));
+});
+
+test('the chemistry modules read no settings and no document: the language is always given', () => {
+  for (const f of ['chem.js', 'steps.js', 'langs.js']) {
+    const src = fs.readFileSync(path.join(PAGE_DIR, 'lang', f), 'utf8');
+    assert.doesNotMatch(src, /from '[^']*settings\//, f);
+    assert.doesNotMatch(src.replace(/^\/\/.*$/gm, ''), /\bdocument\b/, f);
+  }
 });
 
 function cations() {
