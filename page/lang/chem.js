@@ -168,12 +168,10 @@ function cations() {
   return cats;
 }
 
-// The index of a language: folded name → the compounds it may name, in the order they were met, each
-// { f, parts }.
-function index(L) {
-  if (INDEX.has(L.id)) return INDEX.get(L.id);
-  var m = new Map();
-  var add = function (ns, p) {
+// Adds names of the compound of parts p to the index map m: folded name → the compounds it may name, in
+// the order they were met, each { f, parts }.
+function adder(L, m) {
+  return function (ns, p) {
     var f = formulaOf(p);
     ns.forEach(function (n) {
       var k = fold(L, n);
@@ -183,7 +181,16 @@ function index(L) {
       else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p });
     });
   };
-  var engineParts = function (f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; };
+}
+function engineParts(f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; }
+
+// The index of a language, in two parts: m, every name but those of the molecular compounds of two
+// nonmetals, built at the first name read; and b, those (the larger part), built at the first name m
+// does not hold. A name in m is read from m alone (the names table's other names thus come before the
+// prefix names: "Phosphortrioxid" is P2O3); the tests check that no name of m is also one of b otherwise.
+function index(L) {
+  if (INDEX.has(L.id)) return INDEX.get(L.id);
+  var m = new Map(), add = adder(L, m);
   // Acids, then their pure compounds.
   ENG.ANS.forEach(function (a) {
     var x = ENG.acidOf(a), k = Math.abs(a.q), p = engineParts(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
@@ -193,23 +200,6 @@ function index(L) {
   });
   Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
   Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p, true), p); });
-  // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
-  // also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
-  // otherwise than as the two elements with prefixes: the engine is asked about those alone.
-  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
-  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
-  nm.forEach(function (A) {
-    nm.forEach(function (B) {
-      if (A === B || !L.names.ide[B]) return;
-      for (var i = 1; i <= 10; i++) {
-        for (var j = 1; j <= 10; j++) {
-          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
-          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
-          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p, true), p);
-        }
-      }
-    });
-  });
   // Every cation with every anion; an anion kept whole (peroxide) with the table's cations only, as the
   // engine pairs them.
   cations().forEach(function (c) {
@@ -225,10 +215,37 @@ function index(L) {
     var p = engineParts(f);
     if (p) add(list(L.names.more[f]), p);
   });
-  var idx = { m: m, hyd: hydratePatterns(L) };
+  var idx = { m: m, b: null, hyd: hydratePatterns(L) };
   INDEX.set(L.id, idx);
   return idx;
 }
+
+// The second part of the index: two nonmetals, counts 1 to 10, as the engine names them. Only a formula
+// with hydrogen, or one that is also an ion's (in any of the ways it is written), a common name's or a
+// network solid's, may be read otherwise than as the two elements with prefixes: the engine is asked
+// about those alone.
+function molecular(L) {
+  var idx = index(L);
+  if (idx.b) return idx.b;
+  var b = new Map(), add = adder(L, b);
+  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
+  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
+  nm.forEach(function (A) {
+    nm.forEach(function (B) {
+      if (A === B || !L.names.ide[B]) return;
+      for (var i = 1; i <= 10; i++) {
+        for (var j = 1; j <= 10; j++) {
+          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
+          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
+          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p, true), p);
+        }
+      }
+    });
+  });
+  idx.b = b;
+  return b;
+}
+
 
 // The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
 // after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
@@ -262,7 +279,8 @@ function choose(list) {
   return list[0];
 }
 
-// A name in the language: { f, parts } or null.
+// A name in the language: { f, parts } or null. A hydrate's anhydrous name is a salt's or a mixed
+// oxide's, in the index's first part; the second is built only for a name read no other way.
 function readName(L, text) {
   var idx = index(L), t = fold(L, text), hit = idx.m.get(t);
   if (hit) return choose(hit);
@@ -276,7 +294,8 @@ function readName(L, text) {
     var p = Object.assign({}, b.parts, { hyd: h.n });
     return { f: formulaOf(p), parts: p };
   }
-  return null;
+  hit = molecular(L).get(t);
+  return hit ? choose(hit) : null;
 }
 
 // ---- The English answer for parts ----
@@ -490,13 +509,24 @@ function readIonName(lang, text) {
 // the preferred first. Reads a name in the language to its formula and parts, or null.
 function namesOfParts(lang, parts) { var L = chemOf(check(lang)); return L ? names(L, parts) : []; }
 function read(lang, text) { var L = chemOf(check(lang)); return L ? readName(L, text) : null; }
+// The folded names both parts of the index hold, each with the formula it reads as in the first part and
+// in the second (for the tests).
+function shared(lang) {
+  var L = chemOf(check(lang)), out = [];
+  if (!L) return out;
+  var m = index(L).m;
+  molecular(L).forEach(function (v, k) { if (m.has(k)) out.push([k, choose(m.get(k)).f, choose(v).f]); });
+  return out;
+}
 // Every folded name the language's reader knows, with the formula it reads as.
 function readable(lang) {
   var L = chemOf(check(lang)), out = [];
   if (!L) return out;
-  index(L).m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  var m = index(L).m;
+  m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  molecular(L).forEach(function (v, k) { if (!m.has(k)) out.push([k, choose(v).f]); });
   return out;
 }
 
-export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable,
+export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable, shared,
   formulaOf };

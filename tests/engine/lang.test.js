@@ -130,6 +130,12 @@ for (const L of WITH) {
     assert.deepStrictEqual(bad, []);
   });
 
+  test(`${L.id}: a name of both parts of the index is one of the names table's other names (an older name first)`, () => {
+    const more = new Set();
+    for (const ns of Object.values(N.more || {})) for (const n of ns) more.add(L.grammar.fold(n));
+    assert.deepStrictEqual(chem.shared(L.id).filter(([k]) => !more.has(k)), []);
+  });
+
   test(`${L.id}: the converter answers in the language, the English name beside it, both ways`, () => {
     for (const f of ['Fe2(SO4)3', 'Hg2Cl2', 'Na2O2', 'HCl', 'H2SO4', 'CuSO4·5H2O', 'N2O5', 'H2O', 'Fe3O4', 'SiC', 'Cu2O2']) {
       const e = ENG.formulaToName(f), x = chem.convert(L.id, f, isFormula).res;
