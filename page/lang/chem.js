@@ -247,12 +247,14 @@ function molecular(L) {
 }
 
 
-// The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
-// after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
-// joining word that changes before a vowel.
-// Half a water molecule, then 1 to 99 (the tables' hydrates hold up to twelve; the formula side names more).
+// The water counts a hydrate's name is read with: half a water molecule, then 1 to 99 (the tables'
+// hydrates hold up to twelve; the formula side names more).
 var WATERS = [0.5];
 for (var w = 1; w < 100; w++) WATERS.push(w);
+
+// The grammar's hydrate words as patterns: for each water count, the folded text before and after the
+// anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
+// joining word that changes before a vowel.
 function hydratePatterns(L) {
   var out = [];
   WATERS.forEach(function (n) {
