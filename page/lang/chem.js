@@ -468,10 +468,33 @@ function fromName(lang, L, s) {
   }
   var r = ENG.nameToFormula(s);
   if (!r) return null;
-  if (r.err !== undefined) return { err: unread(r) ? steps.html(lang, 'chem.unread', {}) : refusal(lang, r) };
+  if (r.err !== undefined && unread(r)) {
+    var n = numeral(L, s);
+    return { err: n ? steps.html(lang, 'chem.numeral', n) : steps.html(lang, 'chem.unread', {}) };
+  }
+  if (r.err !== undefined) return { err: refusal(lang, r) };
   if (!r.parts) return r;
   var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
   return answer(lang, L, r.parts, r.type, en, true, s.trim());
+}
+
+// A name of a metal that takes more than one charge written without its Roman numeral ("sulfato de
+// cobre"): { metal, example } with the first numeral that makes it a name the reader knows, or null.
+function numeral(L, text) {
+  var t = fold(L, text);
+  var metals = Object.keys(ENG.QOK).filter(function (s) { return ENG.QOK[s].length > 1 && L.names.el[s]; });
+  for (var i = 0; i < metals.length; i++) {
+    var el = L.names.el[metals[i]], e = fold(L, el);
+    for (var at = t.indexOf(e); e && at >= 0; at = t.indexOf(e, at + 1)) {
+      if (t.charAt(at + e.length) === '(') continue;
+      for (var j = 0; j < ENG.QOK[metals[i]].length; j++) {
+        var stock = L.grammar.stock(el, ROMAN[ENG.QOK[metals[i]][j]]);
+        var hit = readName(L, t.slice(0, at) + fold(L, stock) + t.slice(at + e.length));
+        if (hit) return { metal: el, example: stock };
+      }
+    }
+  }
+  return null;
 }
 
 // The ion rows by folded name, per language: the ion table's (the hydrogen and hydronium ions among them),
