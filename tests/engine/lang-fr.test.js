@@ -72,22 +72,25 @@ test('the grammar writes salts, acids-free binaries and hydrates as French schoo
     [salt('Ag 1', 'NO3 -1'), ['nitrate d\'argent']],
     [salt('Ca 2', 'OH -1'), ['hydroxyde de calcium']],
     // ionic, variable charge: Stock, charge number, traditional, compositional
-    [salt('Fe 3', 'SO4 -2'), ['sulfate de fer(III)', 'sulfate de fer(3+)', 'sulfate ferrique']],
-    [salt('Fe 2', 'SO4 -2'), ['sulfate de fer(II)', 'sulfate de fer(2+)', 'sulfate ferreux']],
-    [salt('Fe 3', 'Cl -1'), ['chlorure de fer(III)', 'chlorure de fer(3+)', 'chlorure ferrique', 'trichlorure de fer']],
-    [salt('Fe 3', 'O -2'), ['oxyde de fer(III)', 'oxyde de fer(3+)', 'oxyde ferrique', 'trioxyde de difer']],
-    [salt('Fe 2', 'O -2'), ['oxyde de fer(II)', 'oxyde de fer(2+)', 'oxyde ferreux', 'monoxyde de fer', 'monooxyde de fer']],
-    [salt('Cu 1', 'O -2'), ['oxyde de cuivre(I)', 'oxyde de cuivre(1+)', 'oxyde cuivreux', 'monoxyde de dicuivre',
-      'monooxyde de dicuivre', 'oxyde de dicuivre']],
-    [salt('Sn 4', 'O -2'), ['oxyde d\'étain(IV)', 'oxyde d\'étain(4+)', 'oxyde stannique', 'dioxyde d\'étain']],
-    [salt('Pb 2', 'I -1'), ['iodure de plomb(II)', 'iodure de plomb(2+)', 'iodure plombeux', 'diiodure de plomb']],
+    [salt('Fe 3', 'SO4 -2'), ['sulfate de fer(III)', 'sulfate ferrique', 'sulfate de fer(3+)']],
+    [salt('Fe 2', 'SO4 -2'), ['sulfate de fer(II)', 'sulfate ferreux', 'sulfate de fer(2+)']],
+    [salt('Fe 3', 'Cl -1'), ['chlorure de fer(III)', 'chlorure ferrique', 'trichlorure de fer', 'chlorure de fer(3+)']],
+    [salt('Fe 3', 'O -2'), ['oxyde de fer(III)', 'oxyde ferrique', 'trioxyde de difer', 'oxyde de fer(3+)']],
+    [salt('Fe 2', 'O -2'), ['oxyde de fer(II)', 'oxyde ferreux', 'monoxyde de fer', 'monooxyde de fer', 'oxyde de fer(2+)']],
+    [salt('Cu 1', 'O -2'), ['oxyde de cuivre(I)', 'oxyde cuivreux', 'monoxyde de dicuivre', 'monooxyde de dicuivre',
+      'oxyde de dicuivre', 'oxyde de cuivre(1+)']],
+    [salt('Sn 4', 'O -2'), ['oxyde d\'étain(IV)', 'oxyde stannique', 'dioxyde d\'étain', 'oxyde d\'étain(4+)']],
+    [salt('Pb 2', 'I -1'), ['iodure de plomb(II)', 'iodure plombeux', 'diiodure de plomb', 'iodure de plomb(2+)']],
+    [salt('Cu 2', 'HCO3 -1'), ['hydrogénocarbonate de cuivre(II)', 'bicarbonate de cuivre(II)', 'carbonate acide de cuivre(II)',
+      'hydrogénocarbonate cuivrique', 'bicarbonate cuivrique', 'carbonate acide cuivrique', 'hydrogénocarbonate de cuivre(2+)',
+      'bicarbonate de cuivre(2+)', 'carbonate acide de cuivre(2+)']],
     // polyatomic ions, brackets in the formula only
     [salt('NH4 1', 'SO4 -2'), ['sulfate d\'ammonium', 'sulfate d\'azanium']],
     [salt('Al 3', 'SO4 -2'), ['sulfate d\'aluminium']],
     [salt('Na 1', 'HCO3 -1'), ['hydrogénocarbonate de sodium', 'bicarbonate de sodium', 'carbonate acide de sodium']],
     [salt('Na 1', 'CH3COO -1'), ['acétate de sodium', 'éthanoate de sodium']],
     // mercury(I), kept whole: no compositional name from its unit
-    [salt('Hg2 2', 'Cl -1'), ['chlorure de mercure(I)', 'chlorure de dimercure(2+)', 'chlorure mercureux']],
+    [salt('Hg2 2', 'Cl -1'), ['chlorure de mercure(I)', 'chlorure mercureux', 'chlorure de dimercure(2+)']],
     // peroxide
     [salt('Na 1', 'O2 -2'), ['peroxyde de sodium', 'dioxyde(2−) de sodium']],
     [salt('Ba 2', 'O2 -2'), ['peroxyde de baryum', 'dioxyde(2−) de baryum']],
@@ -106,11 +109,11 @@ test('the grammar writes salts, acids-free binaries and hydrates as French schoo
     [G.binary('iode', 1, 'chlorure', 1), ['monochlorure d\'iode', 'chlorure d\'iode']],
     [G.binary('oxygène', 1, 'fluorure', 2), ['difluorure d\'oxygène']],
     [G.binary('hydrogène', 2, 'sulfure', 1, { plain: true }), ['sulfure d\'hydrogène']],
+    [G.binary('silicium', 1, 'carbure', 1, { net: true }), ['carbure de silicium']],
+    [G.binary('aluminium', 1, 'nitrure', 1, { net: true }), ['nitrure d\'aluminium']],
     // hydrates
-    [G.hydrate('sulfate de cuivre(II)', 5), ['sulfate de cuivre(II) pentahydraté', 'pentahydrate de sulfate de cuivre(II)',
-      'sulfate de cuivre(II)—eau (1/5)']],
-    [G.hydrate('sulfate de calcium', 0.5), ['sulfate de calcium hémihydraté', 'hémihydrate de sulfate de calcium',
-      'sulfate de calcium—eau (2/1)']],
+    [G.hydrate('sulfate de cuivre(II)', 5), ['sulfate de cuivre(II) pentahydraté', 'pentahydrate de sulfate de cuivre(II)']],
+    [G.hydrate('sulfate de calcium', 0.5), ['sulfate de calcium hémihydraté', 'hémihydrate de sulfate de calcium']],
     [G.hydrate('chlorure de lithium', 1)[0], 'chlorure de lithium monohydraté'],
     [G.hydrate('carbonate de sodium', 10)[0], 'carbonate de sodium décahydraté'],
     [G.hydrate('acétate d\'aluminium', 4)[1], 'tétrahydrate d\'acétate d\'aluminium'],
@@ -139,6 +142,7 @@ test('fold reads names typed without accents, in any case, with either apostroph
     ['sulfate de cuivre(II) pentahydraté', 'sulfate de cuivre II pentahydrate'],
     ['sulfate de cuivre(II) pentahydraté', '  sulfate de cuivre(II)\u00a0pentahydraté '],
     ['sulfate de cuivre(II)—eau (1/5)', 'sulfate de cuivre(II)-eau (1/5)'],
+    ['sulfate de cuivre(II)—eau (1/5)', 'sulfate de cuivre(II) – eau (1/5)'],
     ['dioxyde(2−) de sodium', 'dioxyde(2-) de sodium'],
     ['tétrachlorure de carbone', 'tetrachlorure de carbone'],
     ['sel d\'Epsom', 'sel d’epsom']
@@ -148,7 +152,9 @@ test('fold reads names typed without accents, in any case, with either apostroph
     ['chlorure de fer(II)', 'chlorure de fer(III)'],
     ['chlorure d\'aluminium', 'chlorure de aluminium'],
     ['sulfate de fer', 'sulfate de fer(II)'],
-    ['chlorure de mercure(I)', 'chlorure de mercure(II)']
+    ['chlorure de mercure(I)', 'chlorure de mercure(II)'],
+    ['dioxyde(2−) de sodium', 'dioxyde(2) de sodium'],
+    ['chlorure de fer(3+)', 'chlorure de fer(3)']
   ];
   for (const [a, b] of OTHER) assert.notStrictEqual(G.fold(b), G.fold(a), b);
   for (const t of [undefined, null, '', 42, '\u0000', '((((', ')('.repeat(1000)]) assert.strictEqual(typeof G.fold(t), 'string');

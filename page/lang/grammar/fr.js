@@ -52,38 +52,40 @@ export const GRAMMAR = {
   stock: function (elName, roman) { return elName + '(' + roman + ')'; },
 
   // A salt (cat and an the names-table entries, p the parts): "sulfate de fer(III)", then the names with
-  // the ions' other names, the traditional ones ("sulfate ferrique") and, for a compound of a metal with a
-  // monatomic anion, the compositional ones ("trichlorure de fer", "trioxyde de difer", "monoxyde de fer").
+  // the anion's other names, the traditional ones ("sulfate ferrique"), for a compound of a metal with a
+  // monatomic anion the compositional ones ("trichlorure de fer", "trioxyde de difer", "monoxyde de
+  // fer"), and last those with the cation's other names ("sulfate de fer(3+)").
   salt: function (cat, an, p) {
-    var ans = [an.bare].concat(an.others || []), cats = [cat.bare].concat(cat.others || []), out = [];
-    ans.forEach(function (a) { cats.forEach(function (c) { out.push(a + ' ' + de(c)); }); });
+    var ans = [an.bare].concat(an.others || []), out = [];
+    ans.forEach(function (a) { out.push(a + ' ' + de(cat.bare)); });
     (cat.adj || []).forEach(function (adj) { ans.forEach(function (a) { out.push(a + ' ' + adj); }); });
     var el = p && p.cat && NAMES.el[p.cat.f];
     if (el && p.an.k === 'mono' && !p.cat.whole && (p.nc > 1 || p.na > 1 || p.cat.k === 'tm')) {
       out = out.concat(compositional(el, p.nc, an.bare, p.na, p.nc > 1));
     }
+    (cat.others || []).forEach(function (c) { ans.forEach(function (a) { out.push(a + ' ' + de(c)); }); });
     return unique(out);
   },
 
   // A molecular compound of two elements, a (its name) na times and b (the ide name) nb times:
   // "pentaoxyde de diazote", "pentoxyde de diazote", "monoxyde de carbone", "oxyde de carbone".
-  // p.plain: the counts follow from the charges and the name takes no prefix ("sulfure d'hydrogène").
+  // p.plain: the counts follow from the charges and the name takes no prefix ("sulfure d'hydrogène");
+  // p.net: a 1 : 1 network solid, named without mono- ("carbure de silicium").
   binary: function (a, na, b, nb, p) {
-    if (p && p.plain) return [b + ' ' + de(a)];
+    if (p && (p.plain || p.net)) return [b + ' ' + de(a)];
     return unique(compositional(a, na, b, nb, true));
   },
 
-  // A hydrate: "sulfate de cuivre(II) pentahydraté", "pentahydrate de sulfate de cuivre(II)", and the
-  // additive name of the recommendations, "sulfate de cuivre(II)—eau (1/5)".
+  // A hydrate: "sulfate de cuivre(II) pentahydraté", then "pentahydrate de sulfate de cuivre(II)".
   hydrate: function (base, n) {
     var pre = n === 0.5 ? GRAMMAR.half : GRAMMAR.prefixes[n] || n + '-';
-    var ratio = n === 0.5 ? '2/1' : '1/' + n;
-    return [base + ' ' + pre + 'hydraté', pre + 'hydrate ' + de(base), base + '—eau (' + ratio + ')'];
+    return [base + ' ' + pre + 'hydraté', pre + 'hydrate ' + de(base)];
   },
 
   // A name as the reader compares it: no accents, lower case, one kind of apostrophe and of dash, single
-  // spaces, none around an apostrophe or inside brackets, none before an opening bracket; a hyphen
-  // between letters dropped ("hydrogéno-carbonate"); a Roman numeral typed apart bracketed ("fer III").
+  // spaces, none around an apostrophe or inside brackets, none before an opening bracket; a hyphen or
+  // dash that joins words dropped ("hydrogéno-carbonate", "sulfate de cuivre(II)—eau"), a minus sign
+  // kept; a Roman numeral typed apart bracketed ("fer III").
   fold: function (text) {
     return String(text == null ? '' : text).normalize('NFD').replace(/[\u0300-\u036f]/g, '')
       .toLowerCase()
@@ -92,7 +94,7 @@ export const GRAMMAR = {
       .replace(/\s+/g, ' ').trim()
       .replace(/ ?' ?/g, '\'')
       .replace(/ ?\( ?/g, '(').replace(/ \)/g, ')')
-      .replace(/([a-z])-(?=[a-z])/g, '$1')
+      .replace(/([a-z)]) ?- ?(?=[a-z])/g, '$1')
       .replace(/([a-z]) (viii|vii|vi|iv|v|iii|ii|i)(?= |$)/g, '$1($2)');
   }
 };
