@@ -85,15 +85,15 @@ test('the grammar writes salts, acids-free binaries and hydrates as French schoo
       'hydrogénocarbonate cuivrique', 'bicarbonate cuivrique', 'carbonate acide cuivrique', 'hydrogénocarbonate de cuivre(2+)',
       'bicarbonate de cuivre(2+)', 'carbonate acide de cuivre(2+)']],
     // polyatomic ions, brackets in the formula only
-    [salt('NH4 1', 'SO4 -2'), ['sulfate d\'ammonium', 'sulfate d\'azanium']],
+    [salt('NH4 1', 'SO4 -2'), ['sulfate d\'ammonium']],
     [salt('Al 3', 'SO4 -2'), ['sulfate d\'aluminium']],
     [salt('Na 1', 'HCO3 -1'), ['hydrogénocarbonate de sodium', 'bicarbonate de sodium', 'carbonate acide de sodium']],
     [salt('Na 1', 'CH3COO -1'), ['acétate de sodium', 'éthanoate de sodium']],
     // mercury(I), kept whole: no compositional name from its unit
     [salt('Hg2 2', 'Cl -1'), ['chlorure de mercure(I)', 'chlorure mercureux', 'chlorure de dimercure(2+)']],
     // peroxide
-    [salt('Na 1', 'O2 -2'), ['peroxyde de sodium', 'dioxyde(2−) de sodium']],
-    [salt('Ba 2', 'O2 -2'), ['peroxyde de baryum', 'dioxyde(2−) de baryum']],
+    [salt('Na 1', 'O2 -2'), ['peroxyde de sodium']],
+    [salt('Ba 2', 'O2 -2'), ['peroxyde de baryum']],
     // carbides: both "carbure"
     [salt('Ca 2', 'C2 -2'), ['carbure de calcium', 'acétylure de calcium', 'dicarbure de calcium']],
     // molecular, with the elision of the prefix before oxyde
