@@ -193,10 +193,10 @@ function index(L) {
   Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
   Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p), p); });
   // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
-  // also an ion's, a common name's or a network solid's, may be read otherwise than as the two elements
-  // with prefixes: the engine is asked about those alone.
+  // also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
+  // otherwise than as the two elements with prefixes: the engine is asked about those alone.
   var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
-  ENG.CATS.concat(ENG.ANS).forEach(function (r) { other.add(r.f); });
+  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
   nm.forEach(function (A) {
     nm.forEach(function (B) {
       if (A === B || !L.names.ide[B]) return;
@@ -209,9 +209,11 @@ function index(L) {
       }
     });
   });
-  // Every cation with every anion.
+  // Every cation with every anion; an anion kept whole (peroxide) with the table's cations only, as the
+  // engine pairs them.
   cations().forEach(function (c) {
     ENG.ANS.forEach(function (a) {
+      if (a.whole && c.gen !== undefined) return;
       var x = ENG.ionicFormula(c, a), p = { kind: 'salt', cat: c, an: a, nc: x.nc, na: x.na, hyd: 0 };
       if (c.gen !== undefined && oneCharge(c.f)) p.one = true;
       add(saltNames(L, p), p);
@@ -227,10 +229,12 @@ function index(L) {
   return idx;
 }
 
-// The grammar's hydrate words as patterns: for each water count, the folded text before and after the
-// anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
+// The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
+// after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
 // joining word that changes before a vowel.
-var WATERS = [0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12];
+// Half a water molecule, then 1 to 99 (the tables' hydrates hold up to twelve; the formula side names more).
+var WATERS = [0.5];
+for (var w = 1; w < 100; w++) WATERS.push(w);
 function hydratePatterns(L) {
   var out = [];
   WATERS.forEach(function (n) {
