@@ -7,6 +7,7 @@ import assert from 'node:assert';
 import { loadEngine } from './lib.js';
 import * as chem from '../../page/lang/chem.js';
 import { isName } from '../../page/ionarium/convert/convert.js';
+import { NAMES } from '../../page/lang/names/fr.js';
 
 const { IONS, ENG } = loadEngine();
 const key = (r) => r.f + ' ' + r.q;
@@ -283,7 +284,6 @@ const READ = rows(`
   oxyde de carbone | CO
   oxyde de diazote | N2O
   protoxyde d'azote | N2O
-  pentoxyde de phosphore | P2O5
   chlorure d'hydrogène | HCl
   sulfure d'hydrogène | H2S
   acide ethanoique | CH3COOH
@@ -408,4 +408,14 @@ test('acids, notes and element names in French', () => {
   assert.strictEqual(chem.ionNote('fr', an('Fe 3')), null);
   assert.strictEqual(chem.elementName('fr', 'N'), 'azote');
   assert.strictEqual(chem.elementName('fr', 'Sn'), 'étain');
+});
+
+test('every other name of the names table reads as its own formula', () => {
+  const more = Object.entries(NAMES.more).concat(Object.entries(NAMES.mixed), Object.entries(NAMES.netw));
+  for (const [f, list] of more) {
+    for (const n of [].concat(list)) {
+      const r = CONVERT(n).res;
+      assert.ok(r && r.f === f, n + ' → ' + (r && (r.f || r.err)) + ', not ' + f);
+    }
+  }
 });

@@ -15,7 +15,8 @@
 //   netw    the 1 : 1 network solids, by formula (no prefix mono-)
 //   mixed   mixed oxides, by formula: the preferred name, then the other accepted ones
 //   more    other names French schools give compounds, by formula (usual names, older names): accepted,
-//           never shown first
+//           never shown first; never a name the grammar gives another formula ("pentoxyde de phosphore"
+//           is PO₅ by the prefixes, so P₂O₅ does not take it here)
 // French typography: a no-break space stands before ":", ";", "?" and "!".
 export const NAMES = {
   el: {
@@ -267,12 +268,7 @@ export const NAMES = {
     NH3: ['azane'],
     CO2: ['gaz carbonique'],
     N2O: ['protoxyde d\'azote', 'gaz hilarant'],
-    P2O5: ['pentoxyde de phosphore', 'pentaoxyde de phosphore'],
-    P2O3: ['trioxyde de phosphore'],
     As2O3: ['trioxyde d\'arsenic'],
-    As2O5: ['pentoxyde d\'arsenic', 'pentaoxyde d\'arsenic'],
-    Sb2O3: ['trioxyde d\'antimoine'],
-    Sb2O5: ['pentoxyde d\'antimoine', 'pentaoxyde d\'antimoine'],
     B2O3: ['trioxyde de bore'],
     V2O5: ['pentoxyde de vanadium', 'pentaoxyde de vanadium'],
     Nb2O5: ['pentoxyde de niobium', 'pentaoxyde de niobium'],
