@@ -286,6 +286,7 @@ const READ = rows(`
   protoxyde d'azote | N2O
   chlorure d'hydrogène | HCl
   sulfure d'hydrogène | H2S
+  cyanure d'hydrogène | HCN
   acide ethanoique | CH3COOH
   acide méthanoïque | HCOOH
   acide orthophosphorique | H3PO4
@@ -397,6 +398,14 @@ test('the ion table heads every row "ion …" in French, and the heading and the
     ion mercureux | Hg2 2
   `);
   for (const [typed, k] of OTHERS) assert.strictEqual(key(chem.readIonName('fr', typed)), k, typed);
+});
+
+test('an acid typed as the pure compound is named as the pure compound, as in English', () => {
+  for (const [typed, f, name] of [['HCl(g)', 'HCl', 'chlorure d\'hydrogène'], ['H2S(g)', 'H2S', 'sulfure d\'hydrogène'],
+    ['HCl(aq)', 'HCl', 'acide chlorhydrique'], ['chlorure d\'hydrogène', 'HCl', 'chlorure d\'hydrogène']]) {
+    const r = CONVERT(typed).res;
+    assert.deepStrictEqual([r.f, r.name], [f, name], typed);
+  }
 });
 
 test('acids, notes and element names in French', () => {

@@ -7,8 +7,8 @@
 //             others  other accepted names of the ion in compounds ("bicarbonate", "éthanoate")
 //             adj     traditional adjectives of a metal's cation, -eux for the lower charge and -ique for
 //                     the higher ("ferreux", "ferrique"): "chlorure ferrique", "ion ferrique"
-//   acid    by anion row: the acid's name and its other accepted names (the pure compound of a
-//           hydracid among them: "chlorure d'hydrogène")
+//   acid    by anion row: the acid's name and its other accepted names (the pure compound of a hydracid,
+//           "chlorure d'hydrogène", is named by the grammar)
 //   common  names of the compounds always called by their common name, by formula
 //   note    one sentence for the learner by ion row, formulas in Unicode sub- and superscripts
 //   ide     the name of the second element of a binary compound, by symbol ("oxyde", "chlorure")
@@ -147,13 +147,13 @@ export const NAMES = {
   },
 
   acid: {
-    'F -1': { name: 'acide fluorhydrique', others: ['fluorure d\'hydrogène'] },
-    'Cl -1': { name: 'acide chlorhydrique', others: ['chlorure d\'hydrogène'] },
-    'Br -1': { name: 'acide bromhydrique', others: ['bromure d\'hydrogène'] },
-    'I -1': { name: 'acide iodhydrique', others: ['iodure d\'hydrogène'] },
-    'S -2': { name: 'acide sulfhydrique', others: ['sulfure d\'hydrogène'] },
-    'CN -1': { name: 'acide cyanhydrique', others: ['cyanure d\'hydrogène', 'acide prussique'] },
-    'N3 -1': { name: 'acide azothydrique', others: ['azoture d\'hydrogène', 'acide hydrazoïque'] },
+    'F -1': { name: 'acide fluorhydrique', others: [] },
+    'Cl -1': { name: 'acide chlorhydrique', others: [] },
+    'Br -1': { name: 'acide bromhydrique', others: [] },
+    'I -1': { name: 'acide iodhydrique', others: [] },
+    'S -2': { name: 'acide sulfhydrique', others: [] },
+    'CN -1': { name: 'acide cyanhydrique', others: ['acide prussique'] },
+    'N3 -1': { name: 'acide azothydrique', others: ['acide hydrazoïque'] },
     'OCN -1': { name: 'acide cyanique', others: [] },
     'SCN -1': { name: 'acide thiocyanique', others: [] },
     'CH3COO -1': { name: 'acide acétique', others: ['acide éthanoïque'] },
