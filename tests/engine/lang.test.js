@@ -161,7 +161,7 @@ for (const L of WITH) {
 
   test(`${L.id}: every ion row's name reads back to the row`, () => {
     const bad = [];
-    for (const r of ENG.CATS.concat(ENG.ANS)) {
+    for (const r of IONS.concat(XAN)) {
       const n = chem.ionName(L.id, r);
       for (const t of [n.name, n.bare]) {
         const back = chem.readIonName(L.id, t);

@@ -27,7 +27,10 @@ export const CAT = {
   'chem.step.salt.anion': { one: 'Anion: {ion} = {name}.', other: 'Anion: {ion} = {name} ({n} Stück, Gesamtladung −{t}).' },
   'chem.step.salt.whole': 'Quecksilber(I) gibt es nur als Paar {ion}, zwei miteinander verbundene Hg-Atome; seine Formeln behalten Hg₂ als Einheit: {name}.',
   'chem.step.salt.variable': 'Die Ladung des Kations gleicht die des Anions aus: {t} ÷ {n} → {ion}; das Metall kann mehrere Ladungen haben, daher gibt der Name sie als römische Zahl an: {name}.',
-  'chem.step.salt.oxstate': 'Mit +{q} bildet dieses Element ({metal}) kein einfaches Ion: Die römische Zahl gibt seine Oxidationszahl an, nicht die Ladung eines Ions: {name}.',
+  'chem.step.salt.molecular': 'Die Formel beginnt mit einem Metall, {metal}, doch mit +{q} bildet es eine molekulare Verbindung, keine Ionenverbindung.',
+  'chem.step.salt.giant': 'Die Formel beginnt mit einem Metall, {metal}, doch {f} ist eine kovalente Riesenstruktur (ein Netz, Schichten oder Ketten), nicht aus Ionen aufgebaut.',
+  'chem.step.salt.nosimple': 'Die Formel beginnt mit einem Metall, {metal}, doch mit +{q} bildet es kein einfaches Ion; der Name gibt daher seine Oxidationszahl an.',
+  'chem.step.salt.oxstate': '{t} ÷ {n} → +{q} für jedes Atom {metal}: eine Oxidationszahl, nicht die Ladung eines Ions; der Stock-Name gibt sie als römische Zahl an: {name}.',
   'chem.step.salt.fixed': 'Kation: {ion} = {name} (nur eine übliche Ladung, daher keine römische Zahl).',
   'chem.step.salt.rare': '+{q} ist eine seltene Ladung für dieses Metall ({metal}).',
   'chem.step.salt.unit': 'Das Ion {ion} hält seine zwei O-Atome zusammen: Die O₂-Einheit wird nie getrennt oder gekürzt.',
@@ -52,6 +55,9 @@ export const CAT = {
   'chem.step.fact.unlisted': 'Benennungsübung: {f} steht nicht in der Verbindungstabelle dieses Werkzeugs, daher wird hier nicht gesagt, ob es existiert.',
   'chem.step.english': 'Als englischer Name gelesen: „{name}“.',
   'chem.unread': 'Name weder auf Deutsch noch auf Englisch erkannt. Prüfe die Schreibweise und die römischen Zahlen, z. B. „Eisen(III)-sulfat“, „Distickstoffpentoxid“, „Schwefelsäure“.',
+  'chem.step.salt.oxone': '{t} ÷ {n} → +{q} für jedes Atom {metal}, seine einzige übliche Oxidationszahl, daher braucht der Name keine römische Zahl: {name}.',
+  'chem.step.salt.balanceox': 'Die Oxidationszahlen gleichen sich aus: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
+  'chem.step.binary.giant': '{a} und {b} sind Nichtmetalle → kovalente Verbindung, hier eine kovalente Riesenstruktur (ein Netz, Schichten oder Ketten), keine Moleküle: Zahlwörter geben die Anzahl der Atome jedes Elements an.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine
