@@ -118,6 +118,7 @@ test('the grammar writes salts, acids-free binaries and hydrates as French schoo
     [G.hydrate('carbonate de sodium', 10)[0], 'carbonate de sodium décahydraté'],
     [G.hydrate('acétate d\'aluminium', 4)[1], 'tétrahydrate d\'acétate d\'aluminium'],
     [G.hydrate('x', 12)[0], 'x dodécahydraté'],
+    [G.hydrate('x', 13)[0], 'x 13-hydraté'],
     // headings and numerals
     [G.ion('sulfate'), 'ion sulfate'],
     [G.ion('fer(III)'), 'ion fer(III)'],
