@@ -7,6 +7,8 @@ import { NAMES as esNames } from './names/es.js';
 import { GRAMMAR as esGrammar } from './grammar/es.js';
 
 // French chemistry
+import { NAMES as frNames } from './names/fr.js';
+import { GRAMMAR as frGrammar } from './grammar/fr.js';
 
 // German chemistry
 
@@ -15,7 +17,7 @@ var LANGS = [
 
   { id: 'es', label: 'Español', names: esNames, grammar: esGrammar },
 
-  { id: 'fr', label: 'Français', names: null, grammar: null },
+  { id: 'fr', label: 'Français', names: frNames, grammar: frGrammar },
 
   { id: 'de', label: 'Deutsch', names: null, grammar: null }
 ];
