@@ -194,13 +194,13 @@ function reading(s) {
     args: COMMON[s] ? { text: s, el: m[1], n: m[2], enName: COMMON[s] } : { text: s, el: m[1], n: m[2] } } };
   }
   if (/^[A-Z][a-z]?$/.test(s) && EL[s]) {
-    var e = escHTML(s) + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.', ec = 'element';
+    var e = escHTML(s) + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.';
     var two = s.length === 2 ? s.charAt(0) + s.charAt(1).toUpperCase() : '';
     if (two && EL[two.charAt(0)] && EL[two.charAt(1)]) {
-      e += ' For a compound of two elements, use two capital letters (e.g. ' + two + ').';
-      ec = 'element-two';
+      return { r: { err: e + ' For a compound of two elements, use two capital letters (e.g. ' + two + ').',
+        code: 'element-two', args: { text: s, el: s, f: two } } };
     }
-    return { r: { err: e, code: ec, args: ec === 'element' ? { text: s, el: s } : { text: s, el: s, f: two } } };
+    return { r: { err: e, code: 'element', args: { text: s, el: s } } };
   }
   v = COMMON[s];
   if (v !== undefined) {
