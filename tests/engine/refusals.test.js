@@ -100,7 +100,7 @@ test('the table of refused inputs reaches every code the engine gives, on the si
   assert.deepStrictEqual([...reached].sort(), [...engineCodes()].sort());
 });
 
-test('every fact of a refusal is a formula, a symbol, an ion, a count or typed text, never an English word', () => {
+test('every fact of a refusal is of the kind its key says: a formula, a symbol, an ion, a count or text', () => {
   const keys = new Set(IONS.concat(ENG.CATS, ENG.ANS).map((i) => i.f + ' ' + i.q));
   const formula = (v) => typeof v === 'string' && /^[A-Z([][A-Za-z0-9()[\]]*$/.test(v);
   const isKind = {
@@ -169,6 +169,10 @@ test('every code the engine gives has its text in every catalogue, and every cat
   for (const lang of LANGS.map((l) => l.id)) {
     for (const code of engineCodes()) assert.ok(Object.hasOwn(CATALOGUES[lang], 'err.' + code), `${lang}: no err.${code}`);
     assert.deepStrictEqual(errKeys(CATALOGUES[lang]), errKeys(CATALOGUES.en), lang);
+    // The English name from the engine's own tables is for the English text only.
+    if (lang !== 'en') {
+      for (const k of errKeys(CATALOGUES[lang])) assert.doesNotMatch(CATALOGUES[lang][k], /\{enName\}/, `${lang} ${k}`);
+    }
   }
 });
 

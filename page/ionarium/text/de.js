@@ -42,7 +42,7 @@ export const CAT = {
   'err.h-first': 'In einer Formel mit {el} steht der Wasserstoff vorne: {f}.',
   'err.h-after': 'In einer Formel mit {el} steht der Wasserstoff dahinter: {f}.',
   'err.no-ide': 'Das zweite Element ({el}) lässt sich hier nicht mit der Endung -id benennen.',
-  'err.prefix-range': 'Indizes über 10 liegen außerhalb der Zahlpräfixe.',
+  'err.prefix-range': 'Für Indizes über 10 gibt es hier keine Zahlpräfixe.',
   'err.organic': '{f} ist eine organische Verbindung; dieses Werkzeug benennt anorganische Verbindungen.',
   'err.organic-named': '{f} ist eine organische Verbindung; dieses Werkzeug benennt anorganische Verbindungen.',
   'err.organic-name': '„{text}“, {f}, ist eine organische Verbindung; dieses Werkzeug benennt anorganische Verbindungen.',

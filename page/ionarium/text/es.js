@@ -42,7 +42,7 @@ export const CAT = {
   'err.h-first': 'En una fórmula con {el}, el hidrógeno se escribe primero: {f}.',
   'err.h-after': 'En una fórmula con {el}, el hidrógeno se escribe detrás: {f}.',
   'err.no-ide': 'Aquí el segundo elemento ({el}) no se puede nombrar con la terminación -uro.',
-  'err.prefix-range': 'Los subíndices mayores que 10 quedan fuera del alcance de los prefijos.',
+  'err.prefix-range': 'Los subíndices mayores que 10 quedan fuera de la lista de prefijos.',
   'err.organic': '{f} es un compuesto orgánico; este convertidor nombra compuestos inorgánicos.',
   'err.organic-named': '{f} es un compuesto orgánico; este convertidor nombra compuestos inorgánicos.',
   'err.organic-name': '«{text}», {f}, es un compuesto orgánico; este convertidor nombra compuestos inorgánicos.',
