@@ -30,7 +30,10 @@ import * as toFormula from './engine/to-formula.js';
 
 // The interface. The two converters answer with a record or null and never throw; the steps of a
 // result and the err of a refusal are both HTML fragments (ions and formulas in sub- and superscript
-// markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text.
+// markup, any typed text repeated in them escaped), to be shown as HTML, never as plain text. A refusal
+// is { err, code, args }: err the English message, code what it refuses, args the facts the message
+// needs (formulas, element symbols, ion keys "f q", counts, the typed text), from which lang/refusals.js
+// says it in any language.
 export const ENG = {
   formulaToName: toName.formulaToName, nameToFormula: toFormula.nameToFormula,
   ionicFormula: compose.ionicFormula, unit: compose.unit, fHTML: notation.fHTML, ionHTML: notation.ionHTML,

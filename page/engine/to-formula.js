@@ -108,10 +108,10 @@ function nameToFormula(raw) {
   bare0(r);
   // A formula typed all in lower case (nacl, fecl3) is no name: it gets the formula side's word on capitals.
   if (r.err === NAME_NOT_RECOGNISED && !water && !/[A-Z]/.test(raw) && lowerFormula(s)) {
-    return { err: toName.NOT_RECOGNISED };
+    return { err: toName.NOT_RECOGNISED, code: 'not-recognised', args: {} };
   }
   if (r.err !== undefined || water === '') return r;
-  if (r.type !== 'ionic') return { err: toName.HYDRATE_ERR };
+  if (r.type !== 'ionic') return { err: toName.HYDRATE_ERR, code: 'hydrate-salt', args: {} };
   var salt = r.f;
   r.f += '·' + (water === '1' ? '' : water) + 'H2O';
   r.steps.push(water === '1' ? '"' + HYD[1] + 'hydrate" = 1 water molecule: ·H₂O.'
@@ -148,7 +148,8 @@ function wholeName(s) {
   if (NAMES[s] !== undefined) return otherName(s, NAMES[s]);
   m = /^([a-z]+) ([a-z]+)$/.exec(s);
   if (m && m[1].slice(0, 4) === 'mono' && ELN[m[1].slice(4)]) {
-    return { err: 'Leave out mono- on the first element: write "' + s.slice(4) + '".' };
+    return { err: 'Leave out mono- on the first element: write "' + s.slice(4) + '".', code: 'mono-first',
+      args: { text: s.slice(4) } };
   }
   for (f in COMMON) {
     if (COMMON[f] === s) {
@@ -158,7 +159,8 @@ function wholeName(s) {
   }
   if (ORGANIC_BY_NAME.has(s)) {
     f = ORGANIC_BY_NAME.get(s);
-    return { err: cap(s) + ', ' + fHTML(f) + ', is an organic compound; this converter names inorganic compounds.' };
+    return { err: cap(s) + ', ' + fHTML(f) + ', is an organic compound; this converter names inorganic compounds.',
+      code: 'organic-name', args: { text: s, f: f } };
   }
   return null;
 }
@@ -235,17 +237,17 @@ function compoundOf(s) {
   for (i = 0; i < MULTI.length; i++) {
     if (s.slice(0, MULTI[i].length + 1) === MULTI[i] + ' ') {
       return { err: MULTI[i] + ' can form more than one ion — include the charge as a Roman numeral, e.g. "' +
-        MULTI[i] + '(II) …".' };
+        MULTI[i] + '(II) …".', code: 'roman-needed', args: { el: ELN[MULTI[i]].s } };
     }
   }
   m = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(s);
   if (m && ELN[m[1]] && FIXED.has(ELN[m[1]].s)) {
     // The advice repeats the rest of the typed name, which may hold any text.
-    var open = s.indexOf('(');
-    return { err: m[1] + ' has only one common charge, so no Roman numeral is used: write "' +
-      escHTML(s.slice(0, open) + s.slice(s.indexOf(')', open) + 1)) + '".' };
+    var open = s.indexOf('('), fixed = s.slice(0, open) + s.slice(s.indexOf(')', open) + 1);
+    return { err: m[1] + ' has only one common charge, so no Roman numeral is used: write "' + escHTML(fixed) + '".',
+      code: 'roman-not-used', args: { el: ELN[m[1]].s, text: fixed } };
   }
-  return { err: NAME_NOT_RECOGNISED };
+  return { err: NAME_NOT_RECOGNISED, code: 'name-not-recognised', args: {} };
 }
 
 // A name that ends in " acid": an anion's acid, or an acid of ACIDS_MORE (thiocyanic acid).
@@ -257,7 +259,7 @@ function acidOf(s) {
       if ('H' + (k > 1 ? k : '') + ANS[i].f === f) hit = { anion: ANS[i], acid: { f: f, name: s } };
     }
   }
-  if (!hit) return { err: 'Unknown acid name.' };
+  if (!hit) return { err: 'Unknown acid name.', code: 'unknown-acid', args: {} };
   a = hit.anion;
   var steps = ['"' + escHTML(s) + '" comes from the ' + bare(a.n) + ' ion, ' + ionHTML(a) + '.',
     'Add enough H⁺ to cancel the charge (' + Math.abs(a.q) + ' H): ' + fHTML(hit.acid.f) + '.'];

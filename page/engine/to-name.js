@@ -101,23 +101,24 @@ function formulaToName(raw) {
   var t = raw.trim();
   // A charge as the reader reads one (SO4 2-, SO4(2-), SO4-2), or any charge sign or caret at all.
   if (/[⁺⁻+−^]/.test(t) || reader.splitCharge(t).sign !== undefined) {
-    return { err: 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.' };
+    return { err: 'This looks like an ion (it has a charge). Enter a neutral compound, or see the Ionarium table for ion names.',
+      code: 'ion', args: {} };
   }
   var s = norm(raw);
   if (s === '') return null;
   var st = reader.stateOf(s), h = reader.readHydrate(st.f);
-  if (h && h.err === 'dots') return { err: 'Use only one dot (for a hydrate).' };
-  if (h && h.err) return { err: 'Hydrate part must look like 5H2O.' };
+  if (h && h.err === 'dots') return { err: 'Use only one dot (for a hydrate).', code: 'hydrate-dots', args: {} };
+  if (h && h.err) return { err: 'Hydrate part must look like 5H2O.', code: 'hydrate-part', args: {} };
   var x = reading(h ? h.salt : st.f), r = x.r;
   if (r.err !== undefined) return r;
   if (h && h.water !== '0') {
-    if (r.type !== 'ionic') return { err: HYDRATE_ERR };
+    if (r.type !== 'ionic') return { err: HYDRATE_ERR, code: 'hydrate-salt', args: {} };
     // A salt typed as several formula units (Cu2O2·H2O): the water of one unit.
     var per = x.per || 1, w = h.water, n = w === '½' ? NaN : Number(w);
     if (per > 1) {
       if (n % per === 0) w = String(n / per);
       else if (2 * n === per) w = '½';
-      else return { err: 'Hydrate part must look like 5H2O.' };
+      else return { err: 'Hydrate part must look like 5H2O.', code: 'hydrate-part', args: {} };
     }
     hydrate(r, x, { water: w, per: h.per * per });
   }
@@ -192,7 +193,7 @@ function nameCore(s) { return reading(s).r; }
 // where nothing is to be said.
 function reading(s) {
   // A written 0 after a symbol or a bracket would name a compound without that part: refuse it.
-  if (/[A-Za-z)\]]0+(?![0-9])/.test(s)) return { r: { err: ZERO_ERR } };
+  if (/[A-Za-z)\]]0+(?![0-9])/.test(s)) return { r: { err: ZERO_ERR, code: 'zero', args: {} } };
   var v = NETW[s], m;
   if (v !== undefined) {
     var net = /^([A-Z][a-z]?)([A-Z][a-z]?)$/.exec(s);
@@ -210,15 +211,18 @@ function reading(s) {
   m = /^([A-Z][a-z]?)([0-9]+)$/.exec(s);
   if (m && EL[m[1]]) {
     return { r: { err: escHTML(s) + ' is the element ' + EL[m[1]].n.toLowerCase() + ' (molecules of ' + m[2] +
-      ' atoms' + (COMMON[s] ? ', called ' + COMMON[s] : '') + '), not a compound.' } };
+      ' atoms' + (COMMON[s] ? ', called ' + COMMON[s] : '') + '), not a compound.',
+    code: COMMON[s] ? 'element-molecule-named' : 'element-molecule',
+    args: COMMON[s] ? { text: s, el: m[1], n: m[2], enName: COMMON[s] } : { text: s, el: m[1], n: m[2] } } };
   }
   if (/^[A-Z][a-z]?$/.test(s) && EL[s]) {
     var e = escHTML(s) + ' is the element ' + EL[s].n.toLowerCase() + ', not a compound.';
     var two = s.length === 2 ? s.charAt(0) + s.charAt(1).toUpperCase() : '';
     if (two && EL[two.charAt(0)] && EL[two.charAt(1)]) {
-      e += ' For a compound of two elements, use two capital letters (e.g. ' + two + ').';
+      return { r: { err: e + ' For a compound of two elements, use two capital letters (e.g. ' + two + ').',
+        code: 'element-two', args: { text: s, el: s, f: two } } };
     }
-    return { r: { err: e } };
+    return { r: { err: e, code: 'element', args: { text: s, el: s } } };
   }
   v = COMMON[s];
   if (v !== undefined) {
@@ -233,7 +237,7 @@ function reading(s) {
   var alone = reader.ionFormula(s);
   if (POLY_BY_F.has(alone)) return { r: ionNote(alone, POLY_BY_F.get(alone)) };
   var R = readIonic(s);
-  if (R && R.odd) return { r: { err: wholeErr(R.odd) } };
+  if (R && R.odd) return { r: wholeErr(R.odd) };
   if (R) return ionicName(s, R);
   var unbracketed = bracketsMissing(s);
   if (unbracketed) return { r: unbracketed };
@@ -244,7 +248,8 @@ function reading(s) {
   if (cs.C !== undefined && cs.H !== undefined && symbolsOnly(s) &&
       Object.keys(cs).every(function (k) { return EL[k] && EL[k].m !== 'Metal'; })) {
     return { r: { err: fHTML(s) + ' is an organic compound' + (ORGANIC[s] ? ' (' + ORGANIC[s] + ')' : '') +
-      '; this converter names inorganic compounds.' } };
+      '; this converter names inorganic compounds.', code: ORGANIC[s] ? 'organic-named' : 'organic',
+    args: ORGANIC[s] ? { f: s, enName: ORGANIC[s] } : { f: s } } };
   }
   if (two && NONMET.has(two[1]) && NONMET.has(two[3]) && two[1] !== two[3]) {
     return covalentName(s, two[1], two[2], two[3], two[4]);
@@ -287,17 +292,19 @@ function unsplit(s) {
   var m = /^(?:NH4|\(NH4\)[0-9]+|([A-Z][a-z]?)[0-9]*)/.exec(s), sym = m && m[1];
   // Water joined to the salt without its dot (CuSO45H2O, typed with a space) is no formula to split.
   if (!m || (sym && !(EL[sym] && EL[sym].m === 'Metal')) || !symbolsOnly(s) || /[0-9]H2O$/.test(s)) {
-    return { err: NOT_RECOGNISED };
+    return { err: NOT_RECOGNISED, code: 'not-recognised', args: {} };
   }
   var rest = s.slice(m[0].length), fits = anionCandidates(rest).length > 0 || !balanced(s);
   if (sym && FIXED.has(sym) && fits) {
     var only = CATS.filter(function (c) { return c.f === sym; })[0];
     return { err: 'The charges do not balance with the common ions in this tool. ' + EL[sym].n +
-      ' forms only ' + ionHTML(only) + ' in its common compounds; check the subscripts (e.g. NaCl, not NaCl₂).' };
+      ' forms only ' + ionHTML(only) + ' in its common compounds; check the subscripts (e.g. NaCl, not NaCl₂).',
+    code: 'charges-fixed', args: { el: sym, ion: only.f + ' ' + only.q } };
   }
-  if (fits || rest === '') return { err: NOT_RECOGNISED };
+  if (fits || rest === '') return { err: NOT_RECOGNISED, code: 'not-recognised', args: {} };
   return { err: fHTML(s) + ' does not split into one cation and one anion that this tool knows. It may hold an ion' +
-    ' that is not in the tool, or more than one kind of cation or anion (as double and basic salts do).' };
+    ' that is not in the tool, or more than one kind of cation or anion (as double and basic salts do).',
+  code: 'no-split', args: { f: s } };
 }
 
 // A polyatomic ion typed without its charge: which ion it is, and a compound it forms: with chloride (a
@@ -312,8 +319,11 @@ function ionNote(s, ions) {
     var c = cation ? first : others[i], a = cation ? others[i] : first, f = ionicFormula(c, a).f, v = verdict(f, c, a);
     if (v && v.known) pair = f;
   }
+  var keys = ions.map(function (i) { return i.f + ' ' + i.q; });
   return { err: fHTML(s) + ' is ' + what + ': an ion, not a compound.' + (pair ? ' Pair it with ' +
-    (cation ? 'an anion' : 'a cation') + ', for example ' + fHTML(pair) + '.' : '') };
+    (cation ? 'an anion' : 'a cation') + ', for example ' + fHTML(pair) + '.' : ''),
+  code: !pair ? 'ion-alone' : cation ? 'ion-alone-pair-anion' : 'ion-alone-pair-cation',
+  args: pair ? { f: s, ions: keys, pair: pair } : { f: s, ions: keys } };
 }
 
 // A metal or ammonium, then a polyatomic anion taken more than once but written without its brackets
@@ -331,7 +341,7 @@ function bracketsMissing(s) {
     var R = readIonic(f);
     if (R && !R.odd && R.u === f) {
       return { err: 'The symbols and numbers fit ' + fHTML(f) + ', ' + ionicName(f, R).r.name +
-        ', but the brackets are missing: ' + hints.BRACKETS };
+        ', but the brackets are missing: ' + hints.BRACKETS, code: 'brackets-missing', args: { f: f } };
     }
   }
   return null;
@@ -440,12 +450,14 @@ function wholeUnit(f) {
   return found;
 }
 
-// A formula that holds the metal of a whole unit as single atoms: "Mercury(I) exists only as the pair
+// The refusal of a formula that holds the metal of a whole unit as single atoms: "Mercury(I) exists only as the pair
 // Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl."
 function wholeErr(u) {
   var c = u.ion, one = { f: u.s, q: c.q / u.per, k: 'tm' };
-  return cap(bare(c.n)) + ' exists only as the pair ' + uSub(c.f) + uChg(c.q) + ', so its formulas contain ' +
-    uSub(c.f) + ' — e.g. ' + uSub(ionicFormula(c, CL_ION).f) + ', not ' + uSub(ionicFormula(one, CL_ION).f) + '.';
+  var good = ionicFormula(c, CL_ION).f, bad = ionicFormula(one, CL_ION).f;
+  return { err: cap(bare(c.n)) + ' exists only as the pair ' + uSub(c.f) + uChg(c.q) + ', so its formulas contain ' +
+    uSub(c.f) + ' — e.g. ' + uSub(good) + ', not ' + uSub(bad) + '.',
+  code: 'whole-unit', args: { ion: c.f + ' ' + c.q, good: good, bad: bad } };
 }
 
 // The name of an anion as the name of a compound with this cation gives it: its own name, or where another
@@ -547,16 +559,20 @@ function oxidationName(s, R, metal, b) {
 function covalentName(s, A, dA, B, dB) {
   var nA = countOf(dA), nB = countOf(dB);
   // Hydrogen stands after the elements of H_AFTER (NH3) and before every other (HCl, not ClH).
-  var swapped = fHTML(B + (nB > 1 ? dB.replace(/^0+/, '') : '') + A + (nA > 1 ? dA.replace(/^0+/, '') : ''));
+  var plainSwap = B + (nB > 1 ? dB.replace(/^0+/, '') : '') + A + (nA > 1 ? dA.replace(/^0+/, '') : ''), swapped = fHTML(plainSwap);
   if (B === 'H' && !H_AFTER.has(A)) {
-    return { r: { err: 'Hydrogen is written first in a formula with ' + EL[A].n.toLowerCase() + ': ' + swapped + '.' } };
+    return { r: { err: 'Hydrogen is written first in a formula with ' + EL[A].n.toLowerCase() + ': ' + swapped + '.',
+      code: 'h-first', args: { el: A, f: plainSwap } } };
   }
   if (A === 'H' && H_AFTER.has(B)) {
-    return { r: { err: 'Hydrogen is written after ' + EL[B].n.toLowerCase() + ' in a formula: ' + swapped + '.' } };
+    return { r: { err: 'Hydrogen is written after ' + EL[B].n.toLowerCase() + ' in a formula: ' + swapped + '.',
+      code: 'h-after', args: { el: B, f: plainSwap } } };
   }
   var root = IDE[B];
-  if (root === undefined) return { r: { err: 'Second element cannot be named with -ide here.' } };
-  if (!(nA <= 10 && nB <= 10)) return { r: { err: 'Subscripts above 10 are outside the prefix range.' } };
+  if (root === undefined) return { r: { err: 'Second element cannot be named with -ide here.', code: 'no-ide', args: { el: B } } };
+  if (!(nA <= 10 && nB <= 10)) {
+    return { r: { err: 'Subscripts above 10 are outside the prefix range.', code: 'prefix-range', args: {} } };
+  }
   var elA = EL[A].n.toLowerCase(), elB = EL[B].n.toLowerCase();
   // Only the real compound's counts take this name; H2Cl or HS go on to the Greek prefixes.
   if (A === 'H' && H_ACIDIC[B] === nA && nB === 1) {

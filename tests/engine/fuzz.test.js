@@ -123,12 +123,19 @@ function checkMessage(err, where) {
   assert.doesNotMatch(text, /[<>]|&(?!(amp|lt|gt|quot|#39);)/, where + ': ' + err.slice(0, 200));
 }
 
+// A refusal: its message, the code that names it in every language, and the facts the message needs.
+function checkRefusal(r, where) {
+  assert.deepStrictEqual(Object.keys(r), ['err', 'code', 'args'], where);
+  assert.match(r.code, /^[a-z0-9]+(-[a-z0-9]+)*$/, where);
+  assert.ok(r.args && typeof r.args === 'object' && !Array.isArray(r.args), where);
+}
+
 function checkName(r, input) {
   const where = 'formulaToName(' + JSON.stringify(input.slice(0, 80)) + ')';
   if (r === null) return;
   assert.strictEqual(typeof r, 'object', where);
   if ('err' in r) {
-    assert.deepStrictEqual(Object.keys(r), ['err'], where);
+    checkRefusal(r, where);
     assert.ok(NAME_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
     checkMessage(r.err, where);
     return;
@@ -149,7 +156,7 @@ function checkFormula(r, input) {
   if (r === null) return;
   assert.strictEqual(typeof r, 'object', where);
   if ('err' in r) {
-    assert.deepStrictEqual(Object.keys(r), ['err'], where);
+    checkRefusal(r, where);
     assert.ok(FORMULA_ERRORS.some((p) => p.test(r.err)), where + ': ' + r.err.slice(0, 200));
     checkMessage(r.err, where);
     return;

@@ -65,7 +65,7 @@ test('one table of typings, read alike by the converters, the drill, the flashca
       // Search: the same typing finds the ion.
       assert.ok(found(t).includes(ion), `search ${where}: ${t}`);
       // Converter: a typed charge makes it an ion, not a compound.
-      assert.deepStrictEqual(ENG.formulaToName(t), { err: ION_ERR }, `converter ${where}: ${t}`);
+      assert.deepStrictEqual(ENG.formulaToName(t), { err: ION_ERR, code: 'ion', args: {} }, `converter ${where}: ${t}`);
     }
     assert.deepStrictEqual(J.judge(card(`fn:${f}:${q}`), typedName), { ok: true }, `card ${where}: ${typedName}`);
     assert.ok(found(typedName).includes(ion), `search ${where}: ${typedName}`);
@@ -115,7 +115,7 @@ test('a charge typed with the wrong sign is never read as the right ion, anywher
     assert.strictEqual(r.ok, false, typed);
     assert.match(r.hint, /sign is not/, typed);
     assert.deepStrictEqual(found(typed), [], typed);
-    assert.deepStrictEqual(ENG.formulaToName(typed), { err: ION_ERR }, typed);
+    assert.deepStrictEqual(ENG.formulaToName(typed), { err: ION_ERR, code: 'ion', args: {} }, typed);
     assert.ok(ENG.nameToFormula(typed).err !== undefined, typed);
     for (const x of reader.ionReadings(typed)) assert.ok(!(x.f === f && x.q === q), typed);
   }
@@ -181,7 +181,7 @@ test('the converter answers what a learner typed', () => {
     ['fe2o3', 'Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.'],
     ['CaOH2', 'The symbols and numbers fit Ca(OH)<sub>2</sub>, calcium hydroxide, but the brackets are missing: brackets go round a polyatomic ion only when there is more than one of it, with the subscript outside.'],
   ];
-  for (const [typed, err] of cases) assert.deepStrictEqual(convcore.run(typed).res, { err }, typed);
+  for (const [typed, err] of cases) assert.deepStrictEqual({ err: convcore.run(typed).res.err }, { err }, typed);
   // Typed all in lower case, a formula is read as one on the converter tab too, whichever side reads it.
   for (const typed of ['nacl', 'fecl3', 'fe2o3', 'cuso4']) {
     assert.strictEqual(convcore.run(typed).res.err, cases[9][1], typed);

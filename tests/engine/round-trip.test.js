@@ -7,7 +7,6 @@ import { loadEngine } from './lib.js';
 import * as words from '../../page/words.js';
 
 const { ENG } = loadEngine();
-const plain = (o) => JSON.parse(JSON.stringify(o));
 
 // Water counts: each Greek prefix, the numeric forms above ten, and a count too long for a number.
 const WATERS = ['', '1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '24', '93', '123456789012345678901'];
@@ -97,8 +96,8 @@ test('hydrate names: Greek prefixes up to twelve, hemi- for a half, the number i
   // Up to twelve only the prefix is read; a leading zero, a sign or a bare number is no hydrate count.
   for (const name of ['copper(II) sulfate 5-hydrate', 'copper(II) sulfate 10-hydrate', 'copper(II) sulfate 12-hydrate',
     'copper(II) sulfate 012-hydrate', 'copper(II) sulfate -12-hydrate', 'copper(II) sulfate 12 hydrate', '12-hydrate']) {
-    assert.deepStrictEqual(plain(ENG.nameToFormula(name)), { err: NOT }, name);
+    assert.deepStrictEqual(ENG.nameToFormula(name).err, NOT, name);
   }
-  assert.deepStrictEqual(plain(ENG.nameToFormula('carbon dioxide 13-hydrate')),
-    { err: 'This tool names hydrates of salts (ionic compounds) only.' });
+  assert.deepStrictEqual(ENG.nameToFormula('carbon dioxide 13-hydrate').err,
+    'This tool names hydrates of salts (ionic compounds) only.');
 });

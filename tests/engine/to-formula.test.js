@@ -182,7 +182,7 @@ test('messages: the error cases, with their exact texts', () => {
     ['__proto__ chloride', NOT_RECOGNISED],
     ['sodium constructor', NOT_RECOGNISED],
   ];
-  for (const [name, err] of cases) assert.deepStrictEqual(plain(toFormula(name)), { err }, name);
+  for (const [name, err] of cases) assert.deepStrictEqual({ err: toFormula(name).err }, { err }, name);
 });
 
 test('empty input gives null; so does a non-text argument', () => {

@@ -170,13 +170,13 @@ test('messages: the error cases, with their exact texts', () => {
     ['Cl−', ION],
     ['Na+Cl', ION],
   ];
-  for (const [f, err] of cases) assert.deepStrictEqual(plain(toName(f)), { err }, f);
+  for (const [f, err] of cases) assert.deepStrictEqual({ err: toName(f).err }, { err }, f);
 });
 
 // A written subscript of 0 inside the compound would name a compound without that part: it is refused.
 test('a written subscript of 0 inside the compound gets its own message; a hydrate count of 0 is no hydrate', () => {
   for (const f of ['C0O2', 'CO0', 'Na0Cl', 'O0', 'Fe2(SO4)0', '(NH4)0Cl', 'Na00Cl', 'CuSO0·5H2O']) {
-    assert.deepStrictEqual(plain(toName(f)), { err: ZERO }, f);
+    assert.deepStrictEqual(toName(f), { err: ZERO, code: 'zero', args: {} }, f);
   }
   // A zero inside a larger count, or before another digit, is an ordinary count.
   assert.strictEqual(toName('P4O10').name, 'tetraphosphorus decoxide');
