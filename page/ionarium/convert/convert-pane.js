@@ -9,32 +9,14 @@ import * as lazy from '../common/lazy.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as limits from '../../shared/limits.js';
-import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
 import * as spoken from '../text/spoken.js';
 
 var $ = dom.$, esc = notation.esc;
 var shown = null;
 
-// The examples: formulas as they are in every language; names in English as listed, in another language
-// the name it prefers for each formula of NAMED (an example the language cannot name is left out).
-var FORMULAS = ['Fe2(SO4)3', 'CuSO4·5H2O', 'N2O5', 'H2SO4', 'Hg2Cl2', 'NH4NO3', 'K3[Fe(CN)6]', 'HCl'];
-var NAMED = [
-  { f: 'Fe2(SO4)3', en: 'iron(III) sulfate' }, { f: 'CuSO4·5H2O', en: 'copper(II) sulfate pentahydrate' },
-  { f: 'N2O5', en: 'dinitrogen pentoxide' }, { f: 'H2SO4', en: 'sulfuric acid' }, { f: 'FeCl3', en: 'ferric chloride' },
-  { f: 'NaHCO3', en: 'sodium bicarbonate' }, { f: '(NH4)2SO4', en: 'ammonium sulfate' }, { f: 'Hg2Cl2', en: 'mercury(I) chloride' }
-];
-
 // A name the converter writes, as it is drawn: English names in the chosen spelling.
 function drawn(name, lang) { return lang === language.DEFAULT ? spelling.spell(name) : name; }
-
-function names(lang) {
-  return NAMED.map(function (x) {
-    if (lang === language.DEFAULT) return x.en;
-    var r = chem.nameOf(lang, x.f);
-    return r ? r.name : null;
-  }).filter(Boolean);
-}
 
 // Markup of the converter's answer for one text.
 function answerHTML(text) {
@@ -85,7 +67,7 @@ function examples() {
       return '<a class="ex" href="' + esc(convcore.link(x)) + '">' + (formulas ? ENG.fHTML(x) : esc(drawn(x, lang))) + '</a>';
     }).join(' ') + '</p>';
   };
-  $('#cEx').innerHTML = spoken.sayHTML(ex('convert.exFormulas', FORMULAS, true) + ex('convert.exNames', names(lang), false));
+  $('#cEx').innerHTML = spoken.sayHTML(ex('convert.exFormulas', convcore.FORMULAS, true) + ex('convert.exNames', convcore.exampleNames(lang), false));
 }
 
 // A new spelling or language redraws the answer shown (not what has been typed since) and the examples.

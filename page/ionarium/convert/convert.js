@@ -23,8 +23,24 @@ function run(text, lang) {
 var KIND = { ionic: 'convert.kind.ionic', covalent: 'convert.kind.covalent', acid: 'convert.kind.acid',
   common: 'convert.kind.common', hydrate: 'convert.kind.hydrate' };
 
+// The examples: formulas as they are in every language; names in English as listed, in another language
+// the name it prefers for each formula of NAMED (an example the language cannot name is left out).
+var FORMULAS = ['Fe2(SO4)3', 'CuSO4·5H2O', 'N2O5', 'H2SO4', 'Hg2Cl2', 'NH4NO3', 'K3[Fe(CN)6]', 'HCl'];
+var NAMED = [
+  { f: 'Fe2(SO4)3', en: 'iron(III) sulfate' }, { f: 'CuSO4·5H2O', en: 'copper(II) sulfate pentahydrate' },
+  { f: 'N2O5', en: 'dinitrogen pentoxide' }, { f: 'H2SO4', en: 'sulfuric acid' }, { f: 'FeCl3', en: 'ferric chloride' },
+  { f: 'NaHCO3', en: 'sodium bicarbonate' }, { f: '(NH4)2SO4', en: 'ammonium sulfate' }, { f: 'Hg2Cl2', en: 'mercury(I) chloride' }
+];
+function exampleNames(lang) {
+  return NAMED.map(function (x) {
+    if (lang === language.DEFAULT) return x.en;
+    var r = chem.nameOf(lang, x.f);
+    return r ? r.name : null;
+  }).filter(Boolean);
+}
+
 // The address that opens the converter on a text (#convert=…), so that a link can share a query; it
 // carries the language where an address names one.
 function link(text) { return '#convert=' + encodeURIComponent(limits.wellFormed(text)) + language.param(); }
 
-export { isName, run, KIND, link };
+export { isName, run, KIND, link, FORMULAS, NAMED, exampleNames };
