@@ -5,6 +5,7 @@
 // visit, a first visit takes the browser's preferred language, and the converter answers in the language.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
 const { launch, openIonarium } = require('./lib');
 
 let b;
@@ -178,6 +179,24 @@ test('the converter answers in the language, its steps and examples too, with th
   assert.strictEqual(await long.textContent('#cOut .err'), await long.evaluate(() => window.IW.lang.t.text('app.link', { n: 200 })));
   assert.match(await long.textContent('#cOut .err'), /caractères/);
   await long.close();
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('an offline copy saved in a language says so in its lang attribute; in English it is the page as delivered', async () => {
+  const page = await openIonarium(b.context, '#ions&lang=de');
+  const save = async () => {
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#dlCopy')]);
+    return { name: d.suggestedFilename(), text: fs.readFileSync(await d.path(), 'utf8') };
+  };
+  const de = await save();
+  assert.strictEqual(de.name, 'OVT_Ionarium_Offline.html');
+  assert.match(de.text, /^<!DOCTYPE html>\n<html lang="de">/);
+  // The copy is the page as parsed, not as drawn: its texts are the English ones the catalogue replaces.
+  assert.ok(de.text.includes('data-t="app.tab.ions">Ion table</button>'));
+  await page.selectOption('#lgSel', 'en');
+  const en = await save();
+  assert.strictEqual(en.text, de.text.replace('<html lang="de">', '<html lang="en">'));
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

@@ -28,18 +28,26 @@ test('one catalogue per language, each with exactly the keys of the others', () 
   }
 });
 
-test('every key stands in the section its name begins with, in every catalogue\'s source', () => {
+test('every key stands inside a section, the same section in every catalogue\'s source', () => {
+  const where = {};
   for (const id of IDS) {
     const src = fs.readFileSync(path.join(IONARIUM, 'text', id + '.js'), 'utf8');
     let section = null;
-    const wrong = [];
+    const outside = [];
+    where[id] = {};
     for (const line of src.split('\n')) {
-      const open = /^\s*\/\/ ([a-z]+): /.exec(line), end = /^\s*\/\/ \(end of ([a-z]+)\)/.exec(line), key = /^\s*'([^']+)':/.exec(line);
+      const open = /^\s*\/\/ ([a-z]+): /.exec(line), end = /^\s*\/\/ \(end of ([a-z]+)\)/.exec(line), key = /^\s*'([A-Za-z0-9_]+\.[^']+)':/.exec(line);
       if (open) section = open[1];
       else if (end) { assert.strictEqual(end[1], section, `${id}: the end of ${end[1]} closes ${section}`); section = null; }
-      else if (key && key[1].split('.')[0] !== section) wrong.push(`${key[1]} (in ${section})`);
+      else if (key && !section) outside.push(key[1]);
+      else if (key) where[id][key[1]] = section;
     }
-    assert.deepStrictEqual(wrong, [], `${id}: keys outside their section`);
+    assert.deepStrictEqual(outside, [], `${id}: keys outside every section`);
+    assert.strictEqual(Object.keys(where[id]).length, Object.keys(CATALOGUES[id]).length, `${id}: one key a line`);
+  }
+  for (const id of IDS) {
+    const moved = Object.keys(where.en).filter((k) => where[id][k] !== where.en[k]).map((k) => `${k}: ${where[id][k]}, not ${where.en[k]}`);
+    assert.deepStrictEqual(moved, [], id);
   }
 });
 
