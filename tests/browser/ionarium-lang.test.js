@@ -174,6 +174,18 @@ test('the converter answers in the language, its steps and examples too, with th
   await page.selectOption('#lgSel', 'de');
   assert.match(await page.textContent('#cOut'), /^Gelesen als Formel: NaCl/);
   assert.strictEqual(await page.textContent('#cEx .muted'), 'Formeln:');
+  // A full field says what it keeps in the language, and again in a new one.
+  await page.fill('#cIn', 'x'.repeat(250));
+  const note = () => page.evaluate(() => [document.querySelector('[data-note="cut"]:not([hidden])').textContent,
+    window.IW.lang.t.text('app.cut', { n: 200 })]);
+  const [deNote, deWant] = await note();
+  assert.strictEqual(deNote, deWant);
+  assert.match(deNote, /Zeichen/);
+  await page.selectOption('#lgSel', 'es');
+  const [esNote, esWant] = await note();
+  assert.strictEqual(esNote, esWant);
+  assert.match(esNote, /caracteres/);
+  await page.fill('#cIn', '');
   // A link too long to read says so in the language.
   const long = await openIonarium(b.context, '#convert=' + 'x'.repeat(300) + '&lang=fr');
   assert.strictEqual(await long.textContent('#cOut .err'), await long.evaluate(() => window.IW.lang.t.text('app.link', { n: 200 })));
