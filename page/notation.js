@@ -54,17 +54,24 @@ function chg(q) {
 // no two formulas read alike: nitride "N, charge 3 minus", azide "N 3, charge 1 minus", "C O 3, charge
 // 2 minus", "Al 2, open bracket, S O 4, close bracket, 3", "Cu S O 4, dot, 5 H 2 O". A subscript or
 // superscript digit reads as its digit; anything else stands as it is.
-var SAY = { '(': 'open bracket', ')': 'close bracket', '[': 'open square bracket', ']': 'close square bracket',
-  '·': 'dot', '.': 'dot' };
-function say(f, q) {
-  var parts = [], words = [], shut = false;
+// The words are English unless a record of others is given (a page that speaks another language):
+// { open, close, openSquare, closeSquare, dot, plus, minus }, the last two with {n} where the charge's
+// size goes ("charge {n} minus").
+var SPOKEN = { open: 'open bracket', close: 'close bracket', openSquare: 'open square bracket',
+  closeSquare: 'close square bracket', dot: 'dot', plus: 'charge {n} plus', minus: 'charge {n} minus' };
+function sayWords(w) {
+  return { '(': w.open, ')': w.close, '[': w.openSquare, ']': w.closeSquare, '·': w.dot, '.': w.dot };
+}
+var SAY = sayWords(SPOKEN);
+function say(f, q, w) {
+  var parts = [], words = [], shut = false, SAY_ = w ? sayWords(w) : SAY;
   txt(f).replace(/[₀-₉]/g, function (c) { return String(SUBD.indexOf(c)); })
     .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]/g, function (c) { return String(SUPD.indexOf(c)); })
     .replace(/[A-Z][a-z]?|[0-9]+|\S/g, function (t) {
       // The count of a bracketed group is a part of its own: "close bracket, 2, S O 4".
-      if (SAY[t] || (shut && /^[0-9]/.test(t))) {
+      if (SAY_[t] || (shut && /^[0-9]/.test(t))) {
         if (words.length) parts.push(words.join(' '));
-        parts.push(SAY[t] || t);
+        parts.push(SAY_[t] || t);
         words = [];
       } else {
         words.push(t);
@@ -73,14 +80,14 @@ function say(f, q) {
       return '';
     });
   if (words.length) parts.push(words.join(' '));
-  if (typeof q === 'number' && q !== 0 && isFinite(q)) parts.push('charge ' + Math.abs(q) + (q > 0 ? ' plus' : ' minus'));
+  if (typeof q === 'number' && q !== 0 && isFinite(q)) parts.push((w || SPOKEN)[q > 0 ? 'plus' : 'minus'].split('{n}').join(String(Math.abs(q))));
   return parts.join(', ');
 }
 
 // The HTML of one formula (as fHTML or ionHTML write it) with its spoken form: an image whose label is
 // say()'s text. The visible characters, and so copied text, stay as they were.
-function sayF(html, f, q) {
-  return '<span role="img" aria-label="' + esc(say(f, q)) + '">' + html + '</span>';
+function sayF(html, f, q, w) {
+  return '<span role="img" aria-label="' + esc(say(f, q, w)) + '">' + html + '</span>';
 }
 
 // Every formula that an HTML text shows with sub or sup elements (as fHTML and ionHTML write them)
@@ -89,7 +96,7 @@ function sayF(html, f, q) {
 // "(Fe<sup>3+</sup>)", stays outside.
 // One digit per step, so that a run of digits can be split only one way and a failed match ends fast.
 var RUN = /(?=[A-Z([·])(?<![A-Za-z0-9])(?:[A-Z][a-z]?|[()[\]·]|<sub>[0-9]+<\/sub>|[0-9])+(?:<sup>[0-9]*[+−]<\/sup>)?(?![a-z0-9])/g;
-function sayHTML(html) {
+function sayHTML(html, w) {
   return txt(html).replace(RUN, function (run) {
     var lead = '', tail = '';
     for (;;) {
@@ -102,7 +109,7 @@ function sayHTML(html) {
     var m = /<sup>([0-9]*)([+−])<\/sup>$/.exec(run), q;
     if (m) q = (m[1] === '' ? 1 : +m[1]) * (m[2] === '+' ? 1 : -1);
     var f = run.replace(/<sup>.*<\/sup>$/, '').replace(/<\/?sub>/g, '');
-    return lead + sayF(run, f, q) + tail;
+    return lead + sayF(run, f, q, w) + tail;
   });
 }
 
@@ -160,4 +167,4 @@ function sameCounts(a, b) {
 }
 
 export { txt, SUBD, SUPD, fHTML, chgHTML, ionHTML, uSub, uChg, sgn, chg, norm, normF, counts, sameCounts,
-  esc, say, sayF, sayHTML };
+  esc, SPOKEN, say, sayF, sayHTML };

@@ -10,6 +10,10 @@ var MAXLEN = 200, ECHO = 60;
 function cutNote(n) { return 'Only the first ' + n + ' characters are kept: a formula or a name is never this long.'; }
 var CUT = cutNote(MAXLEN);
 var LINK = 'The text of this link is longer than ' + MAXLEN + ' characters, so it was not read: a formula or a name is never this long.';
+// The words of the two messages, for a field that keeps n characters: the lesson's English unless a page
+// gives its own (Ionarium gives them in the learner's language).
+var ENGLISH = { cut: cutNote, link: function () { return LINK; } };
+var words = ENGLISH;
 
 var txt = notation.txt;
 
@@ -79,7 +83,7 @@ function sync(input, wasCut) {
   }
   var next = f.row.nextElementSibling, el = full ? noteOf(f.row) : next && next.getAttribute('data-note') === 'cut' ? next : null;
   if (!el) return;
-  if (full && el.textContent !== cutNote(full.max)) el.textContent = cutNote(full.max);
+  if (full && el.textContent !== words.cut(full.max)) el.textContent = words.cut(full.max);
   el.hidden = !full;
 }
 
@@ -100,4 +104,14 @@ function guard(input, max) {
   input.addEventListener('input', function () { take(input); }, true);
 }
 
-export { MAXLEN, ECHO, CUT, LINK, wellFormed, decode, cut, clip, echo, take, sync, guard };
+// The message for a link whose text is too long, in the page's words.
+function linkNote() { return words.link(MAXLEN); }
+
+// A page's own words for the messages: { cut(n), link(n) }, each a function of the characters kept
+// (the English ones when w leaves one out). Every note shown is written again in them.
+function useWords(w) {
+  words = { cut: (w && w.cut) || ENGLISH.cut, link: (w && w.link) || ENGLISH.link };
+  fields.forEach(function (f) { sync(f.input, f.cut); });
+}
+
+export { MAXLEN, ECHO, CUT, LINK, wellFormed, decode, cut, clip, echo, take, sync, guard, linkNote, useWords };

@@ -12,6 +12,11 @@ function saveFile(name, data, type) {
   a.remove();
 }
 
-function saveCopy(name) { saveFile(name, '<!DOCTYPE html>\n' + window.__SRC__, 'text/html'); }
+// Given a language id, the copy's lang attribute names it.
+function saveCopy(name, lang) {
+  var src = window.__SRC__;
+  if (lang) src = src.replace(/^<html lang="[^"]*"/, '<html lang="' + lang + '"');
+  saveFile(name, '<!DOCTYPE html>\n' + src, 'text/html');
+}
 
 export { saveFile, saveCopy };

@@ -19,12 +19,13 @@ const AXE = require.resolve('axe-core/axe.min.js');
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-// Starts one browser with a fresh profile; returns { context, close }.
-async function launch() {
+// Starts one browser with a fresh profile; returns { context, close }. opts: more options of the
+// browser's context (a locale, for the languages the browser prefers).
+async function launch(opts = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quentor-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM, headless: true, args: ARGS, acceptDownloads: true,
-    viewport: { width: 1200, height: 800 },
+    viewport: { width: 1200, height: 800 }, ...opts,
   });
   return {
     context,

@@ -153,16 +153,24 @@ test('five tabs answering, choosing, closed and stopped dead at random: every an
   S.setNow(null);
 });
 
-// Interleavings by hand, on tabs A and B: 'A r1': A answers; 'A uk': A chooses a spelling; 'pass': every
+// Interleavings by hand, on tabs A and B: 'A r1': A answers; 'A uk': A chooses a spelling; 'A lang es': A
+// chooses a language; 'A english on': A ticks English names beside the language's; 'pass': every
 // write reaches every copy; 'close A': A is closed; 'stop A after k': A's process stops dead after k more
 // storage operations, wherever in a write that falls; 'fold A': A folds; 'wait': the confirmation time
-// passes. want: the answers a tab opened afterwards finds.
+// passes. want: the answers a tab opened afterwards finds; settings: the page's settings it finds.
 const RACES = [
   { name: 'both answer on stale copies, A then closed', steps: ['A r1', 'B r2', 'close A', 'pass'], want: ['r1', 'r2'] },
   { name: 'B, stale, writes the main record without A\'s answers while A confirms them', steps: ['A r1', 'pass', 'A r2', 'B r3',
     'wait', 'A r4', 'close A', 'pass', 'fold B', 'wait', 'fold B', 'wait', 'fold B'], want: ['r1', 'r2', 'r3', 'r4'] },
   { name: 'the spelling chosen in A while B answers', steps: ['A uk', 'B r1', 'A r2', 'close A', 'B us', 'pass', 'fold B'],
-    want: ['r1', 'r2'], spelling: 'us' },
+    want: ['r1', 'r2'], settings: { spelling: 'us' } },
+  { name: 'the language chosen in each tab in turn, English names ticked in B', steps: ['A lang es', 'B r1', 'B english on', 'pass',
+    'B lang de', 'A r2', 'close A', 'pass', 'fold B'], want: ['r1', 'r2'], settings: { lang: 'de', english: true, spelling: undefined } },
+  { name: 'spelling, language and English names chosen on stale copies, the later choice of each kept', steps: ['A lang fr', 'B uk',
+    'B english on', 'A english off', 'B lang es', 'A r1', 'pass', 'close B', 'fold A', 'wait', 'fold A'], want: ['r1'],
+    settings: { lang: 'es', english: false, spelling: 'uk' } },
+  { name: 'A stops dead while choosing a language: what it stored before stays', steps: ['A lang fr', 'A r1', 'pass', 'wait',
+    'stop A after 0', 'A lang de', 'B r2', 'pass', 'fold B', 'wait', 'fold B'], want: ['r1', 'r2'], settings: { lang: 'fr' } },
   { name: 'B folds while A\'s journal is on its way, then A is gone', steps: ['A r1', 'A r2', 'close A', 'B r3', 'wait', 'fold B',
     'pass', 'fold B', 'wait', 'fold B'], want: ['r1', 'r2', 'r3'] },
   // A stops dead at each point of its answer in turn: before, inside and after its journal, the main
@@ -182,6 +190,8 @@ test('a table of interleavings: answers made on stale copies, tabs closed or sto
       if ((m = /^([AB]) (r\d+)$/.exec(step))) {
         if (ST.add(tabs[m[1]].state, [CARDS[Number(m[2].slice(1))], S.now(), m[2], 1])) returned.push(m[2]);
       } else if ((m = /^([AB]) (us|uk)$/.exec(step))) ST.setting(tabs[m[1]].state, 'spelling', m[2]);
+      else if ((m = /^([AB]) lang ([a-z]+)$/.exec(step))) ST.setting(tabs[m[1]].state, 'lang', m[2]);
+      else if ((m = /^([AB]) english (on|off)$/.exec(step))) ST.setting(tabs[m[1]].state, 'english', m[2] === 'on');
       else if ((m = /^close ([AB])$/.exec(step))) b.close(tabs[m[1]].copy);
       else if ((m = /^stop ([AB]) after (\d+)$/.exec(step))) tabs[m[1]].copy.budget = Number(m[2]);
       else if ((m = /^fold ([AB])$/.exec(step))) fold(b, tabs[m[1]]);
@@ -193,7 +203,40 @@ test('a table of interleavings: answers made on stale copies, tabs closed or sto
     const got = found(b).p.rev.map((r) => r[2]).sort();
     assert.deepStrictEqual(returned.filter((r) => !got.includes(r)), [], race.name + ': every answer whose write returned');
     assert.deepStrictEqual(got, race.want, race.name);
-    if (race.spelling) assert.strictEqual(found(b).spelling, race.spelling, race.name);
+    const st = found(b);
+    for (const [f, v] of Object.entries(race.settings || {})) assert.strictEqual(st[f], v, `${race.name}: ${f}`);
   }
+  S.setNow(null);
+});
+
+// The page's settings as the main record keeps them, read back by readText: each where it fits, the
+// record marked bad (and so set aside before the next write) where one does not.
+test('the spelling, the language and English names at the top of the main record, each read where it fits', () => {
+  const CASES = [
+    // [the stored fields, the settings read back, bad]
+    [{ spelling: 'uk', lang: 'es', english: true }, { spelling: 'uk', lang: 'es', english: true }, false],
+    [{ lang: 'fr', english: false }, { spelling: undefined, lang: 'fr', english: false }, false],
+    [{ lang: '', english: 'yes' }, { spelling: undefined, lang: undefined, english: undefined }, true],
+    [{ lang: 7 }, { lang: undefined }, true],
+    [{ english: 1 }, { english: undefined }, true],
+    [{ lang: 'x'.repeat(21) }, { lang: undefined }, true],
+  ];
+  for (const [fields, want, bad] of CASES) {
+    const r = ST.readText(JSON.stringify({ v: ST.V, at: {}, cards: { rev: [] }, other: 1, ...fields }), valid);
+    for (const [f, v] of Object.entries(want)) assert.strictEqual(r[f], v, `${JSON.stringify(fields)}: ${f}`);
+    assert.strictEqual(r.bad, bad, JSON.stringify(fields));
+    assert.deepStrictEqual(r.doc, { other: 1 }, JSON.stringify(fields));
+  }
+  // Written back with the record, each beside the others; a value that does not fit is refused.
+  const b = new Browser(), tab = open(b, null);
+  S.setNow(() => BASE + b.now);
+  assert.ok(ST.setting(tab.state, 'lang', 'de') && ST.setting(tab.state, 'english', true) && ST.setting(tab.state, 'spelling', 'uk'));
+  assert.strictEqual(ST.setting(tab.state, 'english', 'true'), false);
+  assert.strictEqual(ST.setting(tab.state, 'lang', ''), false);
+  b.now += ST.CONFIRM + 10;
+  ST.fold(tab.state);
+  const main = JSON.parse(b.store.get(ST.KEY));
+  assert.deepStrictEqual([main.spelling, main.lang, main.english], ['uk', 'de', true]);
+  assert.deepStrictEqual(Object.keys(main.at).filter((f) => ST.PAGE.includes(f)).sort(), ['english', 'lang', 'spelling']);
   S.setNow(null);
 });

@@ -1,12 +1,14 @@
 // Tabs and URL fragment: #ions, #rules, #convert, #cards, #sheet, #convert=<query> for a shared
-// converter link and #sheet=<number>&… for a shared worksheet. The tabs follow the tab pattern:
-// arrows, Home and End move between them.
+// converter link and #sheet=<number>&… for a shared worksheet, each of them with &lang=<id> when it
+// names a language (or #lang=<id> alone); the language setting reads that part, the tabs the rest. The
+// tabs follow the tab pattern: arrows, Home and End move between them.
 import * as dom from '../../shared/dom.js';
 import * as convert from '../convert/convert-pane.js';
 import * as lazy from '../common/lazy.js';
 import * as sheet from '../sheets/sheet-pane.js';
 import { showTab } from '../../shared/tabstrip.js';
 import { decode } from '../../shared/limits.js';
+import * as language from '../settings/language.js';
 
 var $$ = dom.$$;
 
@@ -27,11 +29,12 @@ function open(t) {
   lazy.opened(t);
 }
 
-// The worksheet tab's address is the sheet it shows, once there is one.
+// The worksheet tab's address is the sheet it shows, once there is one; an address carries the
+// language where it names one.
 function choose(b) {
   var t = b.getAttribute('data-tab');
   open(t);
-  history.replaceState(null, '', (t === 'sheet' && sheet.address()) || '#' + t);
+  history.replaceState(null, '', (t === 'sheet' && sheet.address()) || '#' + t + language.param());
   window.scrollTo(window.scrollX, 0);
 }
 
@@ -56,7 +59,7 @@ tabs.forEach(function (b, i) {
 // page shows the sheet's controls from the top; a bare #sheet gives way to the address of the sheet
 // shown. Says whether it opened anything.
 function fromHash(e) {
-  var h = location.hash.replace(/^#/, ''), at = h.indexOf('=');
+  var h = language.fromFragment(location.hash).rest, at = h.indexOf('=');
   var t = decode(at < 0 ? h : h.slice(0, at));
   if (t === 'convert' && at >= 0) {
     var q = decode(h.slice(at + 1));

@@ -42,14 +42,18 @@ var DUE_AT = 500;
 // Reviews united or written out between two steps.
 var STEP = 16384;
 // The settings, in the order they are written, each with what it may hold.
-var FIELDS = ['learner', 'name', 'ret', 'cap', 'from', 'kind', 'set', 'spelling'];
+var FIELDS = ['learner', 'name', 'ret', 'cap', 'from', 'kind', 'set', 'spelling', 'lang', 'english'];
+// The page's own settings, kept at the top of the main record beside the flashcards' record: the spelling
+// of element names, the language, and whether English names are shown beside the language's.
+var PAGE = ['spelling', 'lang', 'english'];
 var FITS = {
   learner: function (v) { return typeof v === 'string' && LEARNER.test(v); },
   name: function (v) { return typeof v === 'string' && v.length <= NAME_MAX; },
   ret: function (v) { return typeof v === 'number' && v >= fsrs.RETENTION.lo && v <= fsrs.RETENTION.hi; },
   cap: function (v) { return isInt(v, cardSched.NEW_PER_DAY.lo, cardSched.NEW_PER_DAY.hi); },
   from: function (v) { return isInt(v, 0, T_MAX); },
-  kind: word, set: word, spelling: word
+  kind: word, set: word, spelling: word, lang: word,
+  english: function (v) { return v === true || v === false; }
 };
 var B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
 
@@ -197,7 +201,8 @@ function parse(cards, v, valid) {
   return { p: p, kind: cards.kind, set: cards.set, bad: bad };
 }
 
-// Reads the main record's text: { doc (the page's other fields), cards (parse result), spelling, at, bad }.
+// Reads the main record's text: { doc (the page's other fields), cards (parse result), spelling, lang,
+// english (each of the page's settings, undefined when not stored), at, bad }.
 function readText(raw, valid) {
   var doc = null;
   try { doc = JSON.parse(String(raw)); } catch (e) { doc = null; }
@@ -212,13 +217,15 @@ function readText(raw, valid) {
       });
     } else bad = true;
   }
-  var spelling;
-  if (own(doc, 'spelling')) { if (word(doc.spelling)) spelling = doc.spelling; else bad = true; }
-  var other = {};
-  Object.keys(doc).forEach(function (k) {
-    if (['cards', 'v', 'at', 'spelling', '__proto__'].indexOf(k) < 0) other[k] = doc[k];
+  var out = { doc: {}, cards: cards, at: at, bad: bad };
+  PAGE.forEach(function (f) {
+    out[f] = undefined;
+    if (own(doc, f)) { if (FITS[f](doc[f])) out[f] = doc[f]; else out.bad = true; }
   });
-  return { doc: other, cards: cards, spelling: spelling, at: at, bad: bad };
+  Object.keys(doc).forEach(function (k) {
+    if (['cards', 'v', 'at', '__proto__'].concat(PAGE).indexOf(k) < 0) out.doc[k] = doc[k];
+  });
+  return out;
 }
 
 // Reads a journal's text: { learner, la, t, rev, s } or null when it is not one whole. la is the time the
@@ -253,7 +260,7 @@ function mainOf(r) {
   });
   if (word(c.kind)) { val.kind = c.kind; at.kind = r.at.kind; }
   if (word(c.set)) { val.set = c.set; at.set = r.at.set; }
-  if (r.spelling !== undefined) { val.spelling = r.spelling; at.spelling = r.at.spelling; }
+  PAGE.forEach(function (f) { if (r[f] !== undefined) { val[f] = r[f]; at[f] = r.at[f]; } });
   return { val: val, at: at, rev: c.p.rev, learner: c.p.learner, doc: r.doc };
 }
 
@@ -320,7 +327,7 @@ function* mainTexting(v, doc, dflt) {
   var out = {}, at = {};
   Object.keys(doc).forEach(function (k) { out[k] = doc[k]; });
   out.v = V;
-  if (v.val.spelling !== undefined) out.spelling = v.val.spelling;
+  PAGE.forEach(function (f) { if (v.val[f] !== undefined) out[f] = v.val[f]; });
   FIELDS.forEach(function (f) { if (v.at[f] !== undefined) at[f] = v.at[f]; });
   out.at = at;
   var p = fresh(), cards = {};
@@ -476,20 +483,20 @@ function* taking(state, v) {
 }
 
 function valueOf(state, f) {
-  if (f === 'kind' || f === 'set' || f === 'spelling') return state[f];
+  if (f === 'kind' || f === 'set' || PAGE.indexOf(f) >= 0) return state[f];
   return state.p[f];
 }
 function setValue(state, f, v) {
   if (f === 'kind') { if (state.kinds.indexOf(v) >= 0) state.kind = v; return; }
   if (f === 'set') { if (state.sets.indexOf(v) >= 0) state.set = v; return; }
-  if (f === 'spelling') { state.spelling = v; return; }
+  if (PAGE.indexOf(f) >= 0) { state[f] = v; return; }
   state.p[f] = v;
   if (f === 'from') state.p.rev = state.p.rev.filter(function (r) { return r[1] >= v; });
 }
 
 // Reads the stored progress. valid(id) tells a card of this page; kinds and sets list the choices.
 // opts: { tab (this tab's id), clock (ms that only go forward; performance.now where there is one) }.
-// Returns the state the page keeps: { st, p, kind, set, spelling, saving, dropped, aside, lost, … }.
+// Returns the state the page keeps: { st, p, kind, set, spelling, lang, english, saving, dropped, aside, lost, … }.
 // saving is false when the storage cannot be used; dropped is true when something stored could not be
 // read whole; it was then set aside under the key `aside`, or, where even that failed, is kept in `lost`
 // and nothing is written over it. A record without a learner id gets one, stored with the first write.
@@ -505,7 +512,7 @@ function read(getStorage, valid, kinds, sets, opts) {
   if (!st) ok = false;
   var id = opts.tab || token(12);
   var state = { st: st, valid: valid, kinds: kinds, sets: sets, tab: id, key: TAB + id, doc: {}, p: fresh(),
-    kind: kinds[0], set: sets[sets.length - 1], spelling: undefined, at: {}, saving: ok, dropped: false, aside: null,
+    kind: kinds[0], set: sets[sets.length - 1], spelling: undefined, lang: undefined, english: undefined, at: {}, saving: ok, dropped: false, aside: null,
     lost: null, main: null, mine: { learner: '', rev: [], s: {} }, conf: {}, seen: {}, extra: null, unstored: [],
     apart: [], live: null, wall: cardSched.now,
     clock: opts.clock || (typeof performance !== 'undefined' && performance.now ? function () { return performance.now(); } : Date.now) };
@@ -824,6 +831,6 @@ function unstored(state) {
   return { answers: out, loaded: state.extra && state.extra.memOnly ? state.extra.rev.length : 0 };
 }
 
-export { KEY, ASIDE, TAB, V, TYPED_MAX, NAME_MAX, LEARNER, CONFIRM, STALE, FIELDS, fresh, newLearner, review, settings, parse,
+export { KEY, ASIDE, TAB, V, TYPED_MAX, NAME_MAX, LEARNER, CONFIRM, STALE, FIELDS, PAGE, fresh, newLearner, review, settings, parse,
   readText, readJournal, union, uniting, tidy, holds, missing, merge, dateOf, timeOf, read, absorb, write, fold, folding, add, setting, reset,
   addFile, replace, keepApart, kept, others, left, unstored, chunked, run };

@@ -1,40 +1,43 @@
-// Converter pane: one input, the engine's answer with its kind, other names and numbered steps, or its
-// message; clickable examples; the query kept in the fragment (#convert=…) so that a link can share it.
+// Converter pane: one input, the answer with its kind, other names and numbered steps, or its message, in
+// the chosen language (with the English name beside it when the learner asks for English names too);
+// clickable examples; the query kept in the fragment (#convert=…) so that a link can share it.
 import { ENG } from '../../shared/globals.js';
 import * as dom from '../../shared/dom.js';
 import * as notation from '../../notation.js';
 import * as convcore from './convert.js';
 import * as lazy from '../common/lazy.js';
 import * as spelling from '../settings/spelling.js';
+import * as language from '../settings/language.js';
 import * as limits from '../../shared/limits.js';
+import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 
-var $ = dom.$, esc = notation.esc, spell = spelling.spell;
+var $ = dom.$, esc = notation.esc;
 var shown = null;
 
-var EXAMPLES = {
-  Formulas: ['Fe2(SO4)3', 'CuSO4·5H2O', 'N2O5', 'H2SO4', 'Hg2Cl2', 'NH4NO3', 'K3[Fe(CN)6]', 'HCl'],
-  Names: ['iron(III) sulfate', 'copper(II) sulfate pentahydrate', 'dinitrogen pentoxide', 'sulfuric acid',
-    'ferric chloride', 'sodium bicarbonate', 'ammonium sulfate', 'mercury(I) chloride']
-};
-
-// The fragment that opens the converter on this text; half of a surrogate pair, which no address can
-// hold, stands as U+FFFD.
-var link = convcore.link;
+// A name the converter writes, as it is drawn: English names in the chosen spelling.
+function drawn(name, lang) { return lang === language.DEFAULT ? spelling.spell(name) : name; }
 
 // Markup of the converter's answer for one text.
 function answerHTML(text) {
-  var r = convcore.run(text), res = r.res;
-  if (res === null) return '<p class="muted">Type a formula or a name, then press Enter.</p>';
-  var h = '<p class="muted">Read as a ' + (r.name ? 'name' : 'formula') + ': <bdi class="typed">' + esc(limits.clip(text.trim())) + '</bdi></p>';
+  var lang = language.current(), r = convcore.run(text, lang), res = r.res;
+  if (res === null) return '<p class="muted">' + t.html('convert.empty') + '</p>';
+  var typed = t.raw('<bdi class="typed">' + esc(limits.clip(text.trim())) + '</bdi>');
+  var h = '<p class="muted">' + t.html(r.name ? 'convert.readName' : 'convert.readFormula', { typed: typed }) + '</p>';
   if (res.err !== undefined) return h + '<p class="err" role="alert">' + res.err + '</p>';
-  // What the learner typed stays as typed; the engine's names are drawn in the chosen spelling.
-  h += '<p class="res">' + (r.name ? ENG.fHTML(res.f) : esc(spell(res.name))) + '</p>' +
-    '<p>Kind: <b>' + esc(convcore.KIND[res.type] || res.type) + '</b></p>';
+  // What the learner typed stays as typed; the names are drawn in the chosen spelling.
+  h += '<p class="res">' + (r.name ? ENG.fHTML(res.f) : esc(drawn(res.name, lang))) + '</p>' +
+    '<p>' + t.html('convert.kind', { kind: convcore.KIND[res.type] ? t.text(convcore.KIND[res.type]) : res.type }) + '</p>';
   // HCN and HN3 are liquids: the name is that of the pure compound, gas or not.
-  if (res.alt) h += '<p>As the pure compound (not in water): <b>' + esc(spell(res.alt)) + '</b></p>';
-  if (res.alt2) h += '<p>Also accepted: <b>' + esc(spell(res.alt2)) + '</b></p>';
-  return h + '<ol class="steps">' + res.steps.map(function (s) { return '<li>' + spell(s) + '</li>'; }).join('') + '</ol>';
+  if (res.alt) h += '<p>' + t.html('convert.pure', { name: drawn(res.alt, lang) }) + '</p>';
+  if (res.alt2) h += '<p>' + t.html('convert.also', { name: drawn(res.alt2, lang) }) + '</p>';
+  if (language.withEnglish() && res.en) {
+    h += '<p>' + t.html('convert.english', { name: t.raw('<span lang="en">' + esc(spelling.spell(res.en)) + '</span>') }) + '</p>';
+  }
+  return h + '<ol class="steps">' + res.steps.map(function (s) { return '<li>' + drawn(s, lang) + '</li>'; }).join('') + '</ol>';
 }
+
+function draw(html) { $('#cOut').innerHTML = spoken.sayHTML(html); }
 
 // Puts the text in the input and shows its answer; the fragment is left to the caller. A text longer
 // than a field takes (from a link) is not read: the input is emptied and the message says why.
@@ -43,14 +46,10 @@ function show(text) {
   var long = text.length > limits.MAXLEN;
   $('#cIn').value = long ? '' : text;
   limits.sync($('#cIn'));
-  $('#cOut').innerHTML = long ? '<p class="err" role="alert">' + esc(limits.LINK) + '</p>' : notation.sayHTML(answerHTML(text));
+  if (long) $('#cOut').innerHTML = '<p class="err" role="alert">' + esc(limits.linkNote()) + '</p>';
+  else draw(answerHTML(text));
   shown = long ? null : text;
 }
-
-// A new spelling redraws the answer shown, not what has been typed since.
-spelling.onChange(function () {
-  if (shown !== null) $('#cOut').innerHTML = notation.sayHTML(answerHTML(shown));
-});
 
 limits.guard($('#cIn'));
 $('#cForm').addEventListener('submit', function (e) {
@@ -58,16 +57,30 @@ $('#cForm').addEventListener('submit', function (e) {
   // What is converted, shown and put in the address is one and the same text.
   var text = limits.wellFormed(limits.take($('#cIn')));
   show(text);
-  history.replaceState(null, '', text.trim() === '' ? '#convert' : link(text));
+  history.replaceState(null, '', text.trim() === '' ? '#convert' + language.param() : convcore.link(text));
+});
+
+function examples() {
+  var lang = language.current();
+  var ex = function (label, list, formulas) {
+    return '<p><span class="muted">' + t.html(label) + '</span> ' + list.map(function (x) {
+      return '<a class="ex" href="' + esc(convcore.link(x)) + '">' + (formulas ? ENG.fHTML(x) : esc(drawn(x, lang))) + '</a>';
+    }).join(' ') + '</p>';
+  };
+  $('#cEx').innerHTML = spoken.sayHTML(ex('convert.exFormulas', convcore.FORMULAS, true) + ex('convert.exNames', convcore.exampleNames(lang), false));
+}
+
+// A new spelling or language redraws the answer shown (not what has been typed since) and the examples.
+spelling.onChange(function () {
+  if (shown !== null) draw(answerHTML(shown));
+});
+language.onChange(function () {
+  if (shown !== null) draw(answerHTML(shown));
+  else if ($('#cOut .err')) $('#cOut').innerHTML = '<p class="err" role="alert">' + esc(limits.linkNote()) + '</p>';
+  if ($('#cEx').innerHTML) examples();
 });
 
 // The examples are drawn when the converter first opens.
-lazy.first('convert', function () {
-  $('#cEx').innerHTML = notation.sayHTML(Object.keys(EXAMPLES).map(function (k) {
-    return '<p><span class="muted">' + k + ':</span> ' + EXAMPLES[k].map(function (t) {
-      return '<a class="ex" href="' + esc(link(t)) + '">' + (k === 'Formulas' ? ENG.fHTML(t) : esc(t)) + '</a>';
-    }).join(' ') + '</p>';
-  }).join(''));
-});
+lazy.first('convert', examples);
 
 export { show };

@@ -1,15 +1,17 @@
-// A worksheet in the page's address: #sheet=<number>&topics=fixed,poly&dir=mix&n=20&maybe=1&ver=B&drop=B3,A7&spell=uk.
+// A worksheet in the page's address: #sheet=<number>&topics=fixed,poly&dir=mix&n=20&maybe=1&ver=B&drop=B3,A7&spell=uk&lang=es.
 // read() never fails: a value that is missing keeps its default, one that is malformed or out of range
 // takes its default and is named in the message.
 import * as sheetGen from './gen.js';
 import * as sheetSet from './set.js';
 import * as spelling from '../settings/spelling.js';
+import * as language from '../settings/language.js';
+import * as langs from '../../lang/langs.js';
 import { decode } from '../../shared/limits.js';
 
 var DEFAULT_TOPICS = ['fixed', 'tm', 'poly'], DEFAULT_DIR = 'nf', DEFAULT_COUNT = 20, DEFAULT_NO = 1;
 var WHAT = { sheet: 'sheet number', topics: 'topics', dir: 'direction', n: 'number of items',
   maybe: 'choice of practice combinations', ver: 'version',
-  drop: 'dropped items', spell: 'spelling' };
+  drop: 'dropped items', spell: 'spelling', lang: 'language' };
 
 function whole(s, lo, hi) {
   if (s === null || !/^[0-9]{1,9}$/.test(s)) return null;
@@ -18,7 +20,9 @@ function whole(s, lo, hi) {
 }
 
 // The text after "#sheet=" read as a worksheet:
-// { no, topics, dir, count, maybe, ver (0..3), drops: [{ v, i }], spell (or null), bad: [field names] }.
+// { no, topics, dir, count, maybe, ver (0..3), drops: [{ v, i }], spell (or null), lang (only when given), bad: [field names] }.
+// The language is the page's (the language setting takes it from the address for the visit); it is read
+// here so that a sheet's address is read whole.
 function read(text) {
   var parts = String(text == null ? '' : text).split('&'), bad = [];
   var c = { no: DEFAULT_NO, topics: DEFAULT_TOPICS.slice(), dir: DEFAULT_DIR, count: DEFAULT_COUNT, maybe: false, ver: 0, drops: [],
@@ -60,6 +64,9 @@ function read(text) {
     } else if (ok && k === 'spell') {
       ok = spelling.known(v);
       if (ok) c.spell = v;
+    } else if (ok && k === 'lang') {
+      ok = langs.known(v);
+      if (ok) c.lang = v;
     }
     if (!ok) bad.push(k);
   });
@@ -80,7 +87,9 @@ function message(c) {
     '; ' + (c.bad.length > 1 ? 'each takes its default.' : 'it takes its default.');
 }
 
-// The text after "#sheet=" for a worksheet.
+// The text after "#sheet=" for a worksheet; it ends with the language c.lang names, or where c has none
+// the page's, when that is one an address carries (any but English), so that a shared sheet opens in the
+// class's language.
 function write(c) {
   var s = String(c.no) + '&topics=' + c.topics.join(',') + '&dir=' + c.dir + '&n=' + c.count +
     (c.maybe ? '&maybe=1' : '') + '&ver=' + sheetSet.VERSIONS[c.ver || 0];
@@ -88,6 +97,8 @@ function write(c) {
     s += '&drop=' + c.drops.map(function (d) { return sheetSet.VERSIONS[d.v] + (d.i + 1); }).join(',');
   }
   if (c.spell) s += '&spell=' + c.spell;
+  var lang = c.lang ? c.lang : language.inAddress();
+  if (lang) s += '&lang=' + lang;
   return s;
 }
 
