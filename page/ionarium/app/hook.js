@@ -2,5 +2,6 @@
 import * as nav from './nav.js';
 import * as catalog from '../ions/catalog.js';
 import * as convcore from '../convert/convert.js';
+import * as language from '../settings/language.js';
 
-window.IW = { open: nav.open, catalog: catalog, convcore: convcore };
+window.IW = { open: nav.open, catalog: catalog, convcore: convcore, lang: language.choose };
