@@ -46,6 +46,9 @@ function metalCards(kind) {
   });
 }
 
+// The ion whose name the answer field's placeholder shows as an example.
+var SAMPLE = IONS.filter(function (i) { return i.f === 'SO4' && i.q === -2; })[0];
+
 // label and place are the texts of the language the page speaks now; ask, judge and answer speak the
 // language given (a speech of judge.js), the page's when left out.
 var KINDS = [
@@ -67,7 +70,10 @@ var KINDS = [
 ];
 KINDS.forEach(function (k) {
   Object.defineProperty(k, 'label', { enumerable: true, get: function () { return t.text('cards.kind.' + k.id); } });
-  Object.defineProperty(k, 'place', { enumerable: true, get: function () { return t.text('cards.place.' + k.id); } });
+  Object.defineProperty(k, 'place', { enumerable: true, get: function () {
+    var sp = J.speech();
+    return t.text('cards.place.' + k.id, { name: sp.chem.ionName(sp.lang, SAMPLE).bare }, sp.lang);
+  } });
 });
 
 // The record of a kind; an unknown id throws.

@@ -27,7 +27,7 @@ export const CAT = {
   'cards.kind.fn': 'Formel → Name',
   'cards.kind.mq': 'Metall → seine Ladung(en)',
   'cards.place.nf': 'z. B. SO4 2-',
-  'cards.place.fn': 'z. B. Sulfat',
+  'cards.place.fn': 'z. B. {name}',
   'cards.place.mq': 'z. B. 2+ 3+',
   'cards.set.mono': 'Einatomige Ionen',
   'cards.set.poly': 'Mehratomige Ionen',

@@ -27,7 +27,7 @@ export const CAT = {
   'cards.kind.fn': 'Formula → name',
   'cards.kind.mq': 'Metal → its charge(s)',
   'cards.place.nf': 'e.g. SO4 2-',
-  'cards.place.fn': 'e.g. sulfate',
+  'cards.place.fn': 'e.g. {name}',
   'cards.place.mq': 'e.g. 2+ 3+',
   'cards.set.mono': 'Monatomic ions',
   'cards.set.poly': 'Polyatomic ions',

@@ -27,7 +27,7 @@ export const CAT = {
   'cards.kind.fn': 'Fórmula → nombre',
   'cards.kind.mq': 'Metal → su(s) carga(s)',
   'cards.place.nf': 'p. ej. SO4 2-',
-  'cards.place.fn': 'p. ej. sulfato',
+  'cards.place.fn': 'p. ej. {name}',
   'cards.place.mq': 'p. ej. 2+ 3+',
   'cards.set.mono': 'Iones monoatómicos',
   'cards.set.poly': 'Iones poliatómicos',

@@ -27,7 +27,7 @@ export const CAT = {
   'cards.kind.fn': 'Formule → nom',
   'cards.kind.mq': 'Métal → sa ou ses charges',
   'cards.place.nf': 'p. ex. SO4 2-',
-  'cards.place.fn': 'p. ex. sulfate',
+  'cards.place.fn': 'p. ex. {name}',
   'cards.place.mq': 'p. ex. 2+ 3+',
   'cards.set.mono': 'Ions monoatomiques',
   'cards.set.poly': 'Ions polyatomiques',
