@@ -78,7 +78,7 @@ test('in Spanish, three cards answered and the class view read: every word shown
     });
     for (const wrong of [false, true, false]) {
       const q = await page.textContent('#fcQ');
-      assert.match(q, /^¿Qué carga o cargas toma el .* \([A-Z][a-z]?\) en sus iones\?$/);
+      assert.match(q, /^¿Qué carga o cargas tiene el elemento .* \([A-Z][a-z]?\) en sus iones\?$/);
       const sym = /\(([A-Z][a-z]?)\)/.exec(q)[1];
       await page.fill('#fcIn', wrong ? '7+' : [...new Set(charges[sym])].map((c) => c + '+').join(' '));
       await page.press('#fcIn', 'Enter');

@@ -134,12 +134,12 @@ test('questions and answers in each language name the ion and the metal as the n
   const es = speech('es'), esEn = speech('es', true);
   assert.strictEqual(K.ask(card('nf:SO4:-2'), es), 'Escribe la fórmula, con su carga, del <b>ion sulfato</b>.');
   assert.strictEqual(plain(K.ask(card('fn:SO4:-2'), es)), 'Nombra el ion SO42−.');
-  assert.strictEqual(K.ask(card('mq:Fe'), es), '¿Qué carga o cargas toma el <b>hierro</b> (Fe) en sus iones?');
+  assert.strictEqual(K.ask(card('mq:Fe'), es), '¿Qué carga o cargas tiene el elemento <b>hierro</b> (Fe) en sus iones?');
   assert.strictEqual(K.answer(card('fn:Fe:3'), es), 'ion hierro(III)');
   assert.strictEqual(K.answer(card('fn:Fe:3'), esEn), 'ion hierro(III) (en inglés: iron(III) ion)');
   assert.strictEqual(plain(K.answer(card('mq:Fe'), es)), '2+ y 3+ (Fe2+ hierro(II), Fe3+ hierro(III))');
   assert.strictEqual(K.ask(card('nf:SO4:-2'), speech('de')), 'Schreibe die Formel mit Ladung für das <b>Sulfat-Ion</b>.');
-  assert.strictEqual(K.ask(card('mq:Fe'), speech('fr')), 'Quelle charge ou quelles charges le <b>fer</b> (Fe) prend-il dans ses ions ?');
+  assert.strictEqual(K.ask(card('mq:Fe'), speech('fr')), 'Quelle charge ou quelles charges l’élément <b>fer</b> (Fe) prend-il dans ses ions ?');
   // English through the same path is today's English.
   assert.strictEqual(K.answer(card('fn:Fe:3'), speech('en', false, chem)), 'iron(III) ion (or ferric ion)');
   assert.strictEqual(K.ask(card('nf:SO4:-2'), speech('en', false, chem)), 'Write the formula, with its charge, of the <b>sulfate ion</b>.');

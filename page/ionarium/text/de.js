@@ -64,7 +64,7 @@ export const CAT = {
   'cards.name.moreEach': '{Name} bildet mehr als ein Ion: Füge die Ladung jedes Atoms als römische Zahl in Klammern hinzu.',
   'cards.name.digits': 'Schreibe die Ladung als römische Zahl: (II), (III), nicht (2), (3).',
   'cards.name.digitsEach': 'Schreibe die Ladung jedes Atoms als römische Zahl: (II), (III), nicht (2), (3).',
-  'cards.name.roman': 'Die römische Zahl ist die Ladung eines Atoms {name}: in {ion} ist sie {q}.',
+  'cards.name.roman': 'Die römische Zahl ist die Ladung eines einzelnen Atoms ({name}): In {ion} ist sie {q}.',
   'cards.name.only': '{Name} hat nur eine Ladung, daher trägt sein Name keine römische Zahl.',
   'cards.name.common': '{Name} hat eine übliche Ladung, daher trägt sein Name keine römische Zahl.',
   'cards.name.is': '{Name} ist {ion}.',

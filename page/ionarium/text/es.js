@@ -35,7 +35,7 @@ export const CAT = {
   'cards.set.all': 'Todos los iones',
   'cards.ask.nf': 'Escribe la fórmula, con su carga, del <b>{name}</b>.',
   'cards.ask.fn': 'Nombra el ion <b>{ion}</b>.',
-  'cards.ask.mq': '¿Qué carga o cargas toma el <b>{name}</b> ({sym}) en sus iones?',
+  'cards.ask.mq': '¿Qué carga o cargas tiene el elemento <b>{name}</b> ({sym}) en sus iones?',
   'cards.hint.noCharge': 'Un ion se escribe con su carga: escríbela después de la fórmula, p. ej. SO4 2- o SO₄²⁻.',
   'cards.hint.signCation': 'La fórmula es correcta, pero el signo no: los cationes son positivos.',
   'cards.hint.signAnion': 'La fórmula es correcta, pero el signo no: los aniones son negativos.',
