@@ -14,16 +14,20 @@ import * as classPane from './class-pane.js';
 import * as fsrs from './fsrs.js';
 import * as limits from '../../shared/limits.js';
 import * as saving from '../../shared/save.js';
+import * as t from '../text/t.js';
+import * as language from '../settings/language.js';
 
-var $ = dom.$, esc = notation.esc;
-var NOSAVE = 'Progress cannot be saved in this browser (its storage is blocked or full): what you learn here survives only in a progress file. Save it before you close the page.';
-var DROPPED = 'Saved progress could not be read and was set aside: the unreadable text is kept whole in this browser under “{key}”, and the cards kept what could be read.';
-var LOST = 'Saved progress could not be read and there is no room in this browser to set it aside: it is left as it was, and nothing new is saved here. Download it, and save your progress to a file before you close the page.';
-var APART = 'Another tab loaded another learner\'s progress, which this tab now shows too. This tab\'s answers of the learner before were kept apart in this browser under “{key}”.';
+var $ = dom.$, esc = notation.esc, raw = t.raw;
+// The pane's texts, in the language the page speaks (the catalogue's cards section).
+function T(key, params) { return t.html('cards.' + key, params); }
+function X(key, params) { return t.text('cards.' + key, params); }
+// What a card shows, in the chosen spelling where the page speaks English.
+function shown(html) { return language.current() === 'en' ? spelling.spell(html) : html; }
 
 var kindSel = $('#fcKind'), setSel = $('#fcSet'), fcQ = $('#fcQ'), fcIn = $('#fcIn'), fcFb = $('#fcFb');
 var fcNote = $('#fcNote'), fcSum = $('#fcSum'), fcDue = $('#fcDue'), fcMore = $('#fcMore'), fcMsg = $('#fcLoadMsg');
-var st = null, sc = null, deck = [], cur = null, why = null, answered = false, warned = false, said = '';
+// last: the typed answer to the card on show and whether its first check was right, once checked.
+var st = null, sc = null, deck = [], cur = null, why = null, answered = false, warned = false, last = null;
 // The schedule is rebuilt only when the reviews, the retention or the day have changed.
 var built = { rev: null, ret: null, day: null };
 // The file being loaded: { stopped } while it is read or waits for the learner's choice.
@@ -39,12 +43,28 @@ function deckOf(kind, set) {
 
 function valid(id) { return !!cardDeck.byId(id); }
 
-// A note with one button; act is what the button does.
-var noteAct = null;
-function note(msg, button, act) {
-  fcNote.innerHTML = esc(msg) + (button ? ' <button type="button" class="btn">' + esc(button) + '</button>' : '');
+// A note with one button; draw gives its text (HTML) and the button's label, in the page's language
+// (drawn anew when it changes); act is what the button does.
+var noteAct = null, noteDraw = null;
+function note(draw, act) {
+  noteDraw = draw;
   noteAct = act || null;
+  drawNote();
   fcNote.hidden = false;
+}
+function drawNote() {
+  if (!noteDraw) return;
+  var d = noteDraw();
+  fcNote.innerHTML = d.msg + (d.button ? ' <button type="button" class="btn">' + esc(d.button) + '</button>' : '');
+}
+// A note of a catalogue text with a button of another.
+function said(key, params, button) { return function () { return { msg: T(key, params), button: button ? X(button) : null }; }; }
+
+// The message below the progress buttons: draw gives its HTML, drawn anew when the language changes.
+var msgDraw = null;
+function msg(draw) {
+  msgDraw = draw;
+  fcMsg.innerHTML = draw ? draw() : '';
 }
 
 function rebuild() {
@@ -56,26 +76,25 @@ function rebuild() {
 
 function two(n) { return (n < 10 ? '0' : '') + n; }
 function clock(t) { var d = new Date(t); return two(d.getHours()) + ':' + two(d.getMinutes()); }
-function count(n, one, many) { return n + ' ' + (n === 1 ? one : many || one + 's'); }
 
 // What storage refused, said at once with the file offered: the answers no write took, by number and
 // the time of the first, and a file's reviews. Gone when storage takes them again.
 var full = false;
 function unsaved() {
   if (!st.saving) return;
-  var u = cardStore.unstored(st), parts = [];
-  if (u.answers.length) {
-    parts.push(count(u.answers.length, 'answer') + ' given since ' + clock(u.answers[0][1]));
-  }
-  if (u.loaded) parts.push('the ' + count(u.loaded, 'review') + ' of the progress file just loaded');
-  if (!parts.length) {
+  var u = cardStore.unstored(st);
+  if (!u.answers.length && !u.loaded) {
     if (full) { fcNote.hidden = true; full = false; }
     return;
   }
   full = true;
-  note('This browser\'s storage is full: ' + parts.join(' and ') + (u.answers.length + u.loaded === 1 ? ' is' : ' are') +
-    ' only in this page\'s memory. Save your progress to a file now to keep ' +
-    (u.answers.length + u.loaded === 1 ? 'it' : 'them') + '.', 'Save progress', saveFile);
+  var since = u.answers.length ? clock(u.answers[0][1]) : '';
+  note(function () {
+    var parts = [];
+    if (u.answers.length) parts.push(X('full.answers', { n: u.answers.length, time: since }));
+    if (u.loaded) parts.push(X('full.loaded', { n: u.loaded }));
+    return { msg: T('full', { n: u.answers.length + u.loaded, what: parts.join(X('and')) }), button: X('save') };
+  }, saveFile);
 }
 
 // After a write: what storage refused is said, and the schedule is rebuilt; a fold left for later (a
@@ -119,9 +138,8 @@ function line() {
   var more = k.held > 0 && k.fresh === 0 && st.p.cap < cardSched.NEW_PER_DAY.hi;
   fcMore.hidden = !more;
   if (more) {
-    fcMore.innerHTML = esc('Today\'s ' + st.p.cap + ' new card' + (st.p.cap === 1 ? ' is' : 's are') + ' used; ' + k.held +
-      (k.held === 1 ? ' more waits' : ' more wait') + ' in this set.') +
-      ' <button type="button" class="btn">' + esc('Raise the limit to ' + raised() + ' a day') + '</button>';
+    fcMore.innerHTML = T('more.used', { n: st.p.cap }) + ' ' + T('more.wait', { n: k.held }) +
+      ' <button type="button" class="btn">' + T('more.raise', { n: raised() }) + '</button>';
   }
 }
 
@@ -129,7 +147,7 @@ function line() {
 function raised() { return Math.min(Math.max(st.p.cap, sc.newToday) + 10, cardSched.NEW_PER_DAY.hi); }
 
 function summary() {
-  var head = '<tr><th>Set</th>' + cardDeck.KINDS.map(function (k) { return '<th>' + esc(k.label) + '</th>'; }).join('') + '</tr>';
+  var head = '<tr><th>' + T('sum.set') + '</th>' + cardDeck.KINDS.map(function (k) { return '<th>' + esc(k.label) + '</th>'; }).join('') + '</tr>';
   var rows = cardDeck.SETS.map(function (s) {
     return '<tr><th>' + esc(s.label) + '</th>' + cardDeck.KINDS.map(function (k) {
       var d = cardDeck.deck(k.id, s.id);
@@ -148,17 +166,22 @@ function show() {
   answered = false;
   fcIn.value = '';
   limits.sync(fcIn);
-  fcFb.innerHTML = said = '';
+  fcFb.innerHTML = '';
+  last = null;
   line();
+  question();
+}
+
+// The card on show, or why there is none, in the page's language.
+function question() {
   if (!cur) {
-    fcQ.innerHTML = why === 'capped' ? 'Today\'s new cards are used, and you have not met any other card of this set yet: come back tomorrow, or raise the limit.'
-      : 'This set has no cards of this kind: choose another kind or set.';
+    fcQ.innerHTML = T(why === 'capped' ? 'capped' : 'empty');
     fcIn.disabled = true;
     return;
   }
   fcIn.disabled = false;
   fcIn.placeholder = cardKinds.kindOf(cur.kind).place;
-  fcQ.innerHTML = notation.sayHTML(spelling.spell(cardKinds.ask(cur)));
+  fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
 }
 
 function choose() {
@@ -182,19 +205,26 @@ function check() {
     save();
     summary();
   }
-  var ans = cardKinds.answer(cur);
-  var html = r.ok
-    ? '<p class="okt"><b>Right:</b> ' + ans + '</p>'
-    : '<p class="badt"><b>Not quite.</b> ' + (r.hint ? r.hint + ' ' : '') + 'Answer: <b>' + ans + '</b></p>';
-  html += '<p class="muted small">' + esc(cardSched.verdict(sc, cur.id)) + ' Press Enter for the next card.</p>';
-  said = html;
-  fcFb.innerHTML = notation.sayHTML(spelling.spell(html));
+  last = { typed: typed, ok: r.ok };
+  feedback();
+}
+
+// The verdict on the card on show: right or not as first judged, the hint and the answer in the page's
+// language.
+function feedback() {
+  if (!last || !cur) { fcFb.innerHTML = ''; return; }
+  var r = cardKinds.judge(cur, last.typed) || { ok: last.ok }, ans = cardKinds.answer(cur);
+  var hint = r.ok === last.ok && r.hint ? r.hint + ' ' : '';
+  var html = last.ok ? '<p class="okt">' + T('right', { answer: raw(ans) }) + '</p>'
+    : '<p class="badt">' + T('wrong', { hint: raw(hint), answer: raw(ans) }) + '</p>';
+  html += '<p class="muted small">' + esc(cardSched.verdict(sc, cur.id)) + ' ' + T('enter') + '</p>';
+  fcFb.innerHTML = notation.sayHTML(shown(html));
 }
 
 // A new spelling redraws the card and its verdict.
 spelling.onChange(function () {
-  if (cur) fcQ.innerHTML = notation.sayHTML(spelling.spell(cardKinds.ask(cur)));
-  fcFb.innerHTML = notation.sayHTML(spelling.spell(said));
+  if (cur) fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
+  feedback();
 });
 
 function onKey(ev) {
@@ -208,22 +238,24 @@ function onKey(ev) {
 function reset() {
   if (!st.p.rev.length) { doReset(); return; }
   stopLoad();
-  fcMsg.innerHTML = '<div class="fnote"><p><b>Reset progress?</b> It forgets every card you have learnt in this browser (' +
-    count(st.p.rev.length, 'review') + '). Save your progress to a file first: loading that file brings it all back.</p><p>' +
-    button('save-reset', 'Save progress, then reset') + button('reset', 'Reset without saving') + button('cancel', 'Cancel') + '</p></div>';
+  var n = st.p.rev.length;
+  msg(function () {
+    return '<div class="fnote"><p>' + T('reset.ask', { reviews: X('n.review', { n: n }) }) + '</p><p>' +
+      button('save-reset', 'btn.saveReset') + button('reset', 'btn.reset') + button('cancel', 'btn.cancel') + '</p></div>';
+  });
   focusFirst();
 }
 
 function doReset() {
   cardStore.reset(st);
-  if (!st.saving && !warned) { warned = true; note(NOSAVE, 'Save progress', saveFile); }
+  if (!st.saving && !warned) { warned = true; note(said('note.nosave', null, 'save'), saveFile); }
   save();
   cur = null;
   summary();
   show();
 }
 
-function button(act, label) { return '<button type="button" class="btn" data-act="' + act + '">' + esc(label) + '</button> '; }
+function button(act, key) { return '<button type="button" class="btn" data-act="' + act + '">' + T(key) + '</button> '; }
 function focusFirst() {
   var b = fcMsg.querySelector('button');
   if (b) b.focus();
@@ -232,10 +264,12 @@ function focusFirst() {
 function known() { return cardSched.count(cardDeck.all(), sc); }
 function dueAll() { return cardDeck.all().filter(function (c) { return cardSched.dueNow(sc, c.id); }).length; }
 
-// A name from a file or this page, isolated from the text around it, or what stands for no name.
-function who(name) { return name ? '“' + limits.echo(name) + '”' : 'a learner without a name'; }
-function whose(name) { return name ? '“' + limits.echo(name) + '”’s' : 'this'; }
-function plural(n, one) { return count(n, one); }
+// A name from a file or this page, isolated from the text around it, or what stands for no name; a
+// learner's progress by name (this progress when it has none); a number of reviews; a file's name.
+function who(name) { return raw(name ? T('who', { name: raw(limits.echo(name)) }) : T('who.none')); }
+function whose(name) { return raw(name ? T('prog.of', { name: raw(limits.echo(name)) }) : T('prog.this')); }
+function reviews(n) { return X('n.review', { n: n }); }
+function fileOf(name) { return raw(limits.echo(name)); }
 
 function stopLoad() {
   if (loading) loading.stopped = true;
@@ -243,18 +277,24 @@ function stopLoad() {
 }
 
 // Reading a file: how far, with a way to stop.
+var readAt = 0;
 function reading(name) {
-  fcMsg.innerHTML = '<p>Reading ' + limits.echo(name) + '… <progress max="100" value="0"></progress> <span>0 %</span> ' +
-    button('stop', 'Cancel') + '</p>';
+  readAt = 0;
+  msg(function () {
+    return '<p>' + T('reading', { file: fileOf(name) }) + ' <progress max="100" value="' + Math.floor(readAt * 100) + '"></progress> <span>' +
+      Math.floor(readAt * 100) + ' %</span> ' + button('stop', 'btn.cancel') + '</p>';
+  });
 }
 function readingAt(x) {
   var bar = fcMsg.querySelector('progress'), pc = fcMsg.querySelector('progress + span'), n = Math.floor(x * 100);
+  readAt = x;
   if (bar) bar.value = n;
   if (pc) pc.textContent = n + ' %';
 }
 
-function refused(name, why) {
-  fcMsg.innerHTML = '<p class="badt"><b>Not loaded:</b> ' + limits.echo(name) + '. ' + esc(why) + ' Your progress is unchanged.</p>';
+// A file refused (r: the file reader's refusal), with why in the page's language.
+function refused(name, r) {
+  msg(function () { return '<p class="badt">' + T('refused', { file: fileOf(name), why: cardFile.refusal(r) }) + '</p>'; });
 }
 
 // Loads a progress file: read in slices (the page takes input meanwhile, and Cancel stops it), checked
@@ -274,7 +314,7 @@ function loadFile(f) {
     if (r === null || job.stopped) return null;
     if (r.err) {
       loading = null;
-      refused(f.name, r.err);
+      refused(f.name, r);
       return null;
     }
     cardStore.absorb(st);
@@ -290,19 +330,14 @@ function loadFile(f) {
 
 // The question a file of another learner asks.
 function ask(job) {
-  var plan = job.plan, r = plan.r, here = st.p.rev.length;
-  var file = plan.relation === 'other'
-    ? '<p><b>This is another learner\'s progress.</b> ' + limits.echo(job.name) + ' holds the progress of ' + who(r.name) + ' (' +
-      plural(r.n, 'review') + ', saved ' + cardStore.dateOf(r.savedAt) + ').'
-    : '<p><b>This file does not say whose progress it is</b> (an earlier version of the page saved it): ' + limits.echo(job.name) +
-      ' holds ' + plural(r.n, 'review') + (r.name ? ' of ' + who(r.name) : '') + ', saved ' + cardStore.dateOf(r.savedAt) + '.';
-  fcMsg.innerHTML = '<div class="fnote">' + file + ' This browser holds ' + whose(st.p.name) + ' progress (' + plural(here, 'review') +
-    '). The two are never mixed unless you add it.</p><p>' +
-    (plan.relation === 'unknown' ? button('add', 'Add it to this progress') : '') +
-    button('apart', 'Keep this progress apart and load the file') + button('replace', 'Replace this progress') + button('stop', 'Cancel') +
-    '</p><p class="muted small">Keep apart: this progress stays in this browser, set aside as a progress file you can download and load ' +
-    'again later. Replace: its ' + plural(here, 'review') + ' are removed from this browser.' +
-    (plan.relation === 'unknown' ? ' Add: the file\'s reviews join this progress, as your own saved file\'s would.' : '') + '</p></div>';
+  var plan = job.plan, r = plan.r, here = st.p.rev.length, unknown = plan.relation === 'unknown';
+  msg(function () {
+    var p = { file: fileOf(job.name), who: who(r.name), reviews: reviews(r.n), date: cardStore.dateOf(r.savedAt) };
+    var file = T(!unknown ? 'ask.other' : r.name ? 'ask.unknownOf' : 'ask.unknown', p);
+    return '<div class="fnote"><p>' + file + ' ' + T('ask.here', { prog: whose(st.p.name), reviews: reviews(here) }) + '</p><p>' +
+      (unknown ? button('add', 'btn.add') : '') + button('apart', 'btn.apart') + button('replace', 'btn.replace') + button('stop', 'btn.cancel') +
+      '</p><p class="muted small">' + T('ask.explain', { n: here }) + (unknown ? ' ' + T('ask.explainAdd') : '') + '</p></div>';
+  });
   focusFirst();
 }
 
@@ -314,11 +349,14 @@ function finish(job, choice) {
   var res = cardFile.apply(st, plan, choice);
   if (res.err) {
     loading = null;
-    fcMsg.innerHTML = '<p class="badt"><b>Not loaded:</b> there is no room in this browser to keep ' + whose(was) + ' progress apart. ' +
-      'Save it to a file first, then load ' + limits.echo(job.name) + ' again and choose Replace. ' + button('save', 'Save progress') + '</p>';
+    msg(function () { return '<p class="badt">' + T('room', { prog: whose(was), file: fileOf(job.name) }) + ' ' + button('save', 'save') + '</p>'; });
     return Promise.resolve();
   }
-  fcMsg.innerHTML = '<p>Storing ' + limits.echo(job.name) + '… <progress max="100" value="90"></progress> <span>90 %</span></p>';
+  readAt = 0.9;
+  msg(function () {
+    return '<p>' + T('storing', { file: fileOf(job.name) }) + ' <progress max="100" value="' + Math.floor(readAt * 100) + '"></progress> <span>' +
+      Math.floor(readAt * 100) + ' %</span></p>';
+  });
   $('#fcName').value = st.p.name;
   $('#fcRet').value = String(Math.round(st.p.ret * 100));
   $('#fcCap').value = String(st.p.cap);
@@ -337,24 +375,22 @@ function finish(job, choice) {
 }
 
 function report(job, plan, r, res, stored, was, k0, d0) {
-  var head = '<b>Loaded</b> ' + limits.echo(job.name) + (r.name ? ' (' + limits.echo(r.name) + ')' : '') + ': ';
-  var counts = ' Cards known ' + k0 + ' → ' + known() + ' · due now ' + d0 + ' → ' + dueAll() + '.';
-  if (!stored) {
-    fcMsg.innerHTML = '<p class="badt">' + head.replace('<b>Loaded</b>', '<b>Read</b>') + plural(res.added, 'new review') +
-      ', but this browser\'s storage refused ' + (res.added === 1 ? 'it' : 'them') + ': ' + (res.added === 1 ? 'it is' : 'they are') +
-      ' only in this page\'s memory. Save your progress to a file to keep ' + (res.added === 1 ? 'it' : 'them') + '.' + counts + ' ' +
-      button('save', 'Save progress') + '</p>';
-    return;
-  }
-  var text = res.choice === 'add'
-    ? plural(res.added, 'new review') + ' stored, ' + res.already + ' already here.' +
-      (res.restored ? ' That brings back ' + plural(res.restored, 'review') + ' that Reset progress had cleared.' : '') +
-      (res.kept ? ' The file was saved after its progress was reset on ' + cardStore.dateOf(r.p.from) + '; the ' + plural(res.kept, 'review') +
-        ' here from before that are kept: only Reset progress clears them.' : '')
-    : plural(res.added, 'new review') + ' stored, 0 already here.' +
-      (plan.relation === 'empty' ? '' : ' They take the place of ' + whose(was) + ' progress') +
-      (res.apart ? ', which is kept apart in this browser under “' + esc(res.apart) + '”.' : plan.relation === 'empty' ? '' : ', which is removed.');
-  fcMsg.innerHTML = '<p class="okt">' + head + text + counts + '</p>';
+  var k1 = known(), d1 = dueAll();
+  msg(function () {
+    var head = T((stored ? 'report.loaded' : 'report.read') + (r.name ? 'Of' : ''), { file: fileOf(job.name), name: raw(r.name ? limits.echo(r.name) : '') }) + ' ';
+    var counts = ' ' + T('report.counts', { k0: k0, k1: k1, d0: d0, d1: d1 });
+    if (!stored) return '<p class="badt">' + head + T('report.refused', { n: res.added }) + counts + ' ' + button('save', 'save') + '</p>';
+    var text = T('report.added', { n: res.added, already: res.choice === 'add' ? res.already : 0 });
+    if (res.choice === 'add') {
+      if (res.restored) text += ' ' + T('report.restored', { n: res.restored });
+      if (res.kept) text += ' ' + T('report.kept', { n: res.kept, date: cardStore.dateOf(r.p.from) });
+    } else if (res.apart) {
+      text += ' ' + T('report.apart', { prog: whose(was), key: res.apart });
+    } else if (plan.relation !== 'empty') {
+      text += ' ' + T('report.removed', { prog: whose(was) });
+    }
+    return '<p class="okt">' + head + text + counts + '</p>';
+  });
 }
 
 // The buttons of the messages below the progress buttons.
@@ -364,14 +400,14 @@ function onMsg(e) {
   var act = b.getAttribute('data-act'), job = loading;
   if (act === 'stop') {
     stopLoad();
-    fcMsg.innerHTML = '<p>' + (job ? 'Loading ' + limits.echo(job.name) + ' was cancelled: ' : '') + 'Your progress is unchanged.</p>';
+    msg(function () { return '<p>' + (job ? T('msg.cancelled', { file: fileOf(job.name) }) : T('msg.unchanged')) + '</p>'; });
   } else if (act === 'cancel') {
-    fcMsg.innerHTML = '<p>Your progress is unchanged.</p>';
+    msg(function () { return '<p>' + T('msg.unchanged') + '</p>'; });
   } else if (act === 'save') {
     saveFile();
   } else if (act === 'save-reset' || act === 'reset') {
     if (act === 'save-reset') saveFile();
-    fcMsg.innerHTML = '<p>Progress reset' + (act === 'save-reset' ? ', after saving it to a file' : '') + '.</p>';
+    msg(function () { return '<p>' + T(act === 'save-reset' ? 'msg.resetSaved' : 'msg.reset') + '</p>'; });
     doReset();
   } else if (job && job.plan && (act === 'add' || act === 'apart' || act === 'replace')) {
     finish(job, act);
@@ -413,7 +449,7 @@ function onStorage(ev) {
   if (ev.key !== null && (typeof ev.key !== 'string' || ev.key.indexOf(cardStore.KEY) !== 0)) return;
   var apart = st.apart.length;
   if (cardStore.absorb(st)) {
-    if (st.apart.length > apart) note(APART.replace('{key}', st.apart[st.apart.length - 1]));
+    if (st.apart.length > apart) note(said('note.apart', { key: st.apart[st.apart.length - 1] }));
     $('#fcName').value = st.p.name;
     rebuild();
     summary();
@@ -424,18 +460,16 @@ function onStorage(ev) {
 function start() {
   st = local.here();
   rebuild();
-  kindSel.innerHTML = cardDeck.KINDS.map(function (k) { return '<option value="' + k.id + '">' + esc(k.label) + '</option>'; }).join('');
-  setSel.innerHTML = cardDeck.SETS.map(function (s) { return '<option value="' + s.id + '">' + esc(s.label) + '</option>'; }).join('');
-  kindSel.value = st.kind;
-  setSel.value = st.set;
+  texts();
+  choices();
   if (st.lost !== null) {
     warned = true;
-    note(LOST, 'Download it', function () { download('ionarium-unreadable-' + cardStore.dateOf(cardSched.now()) + '.txt', st.lost); });
+    note(said('note.lost', null, 'btn.download'), function () { download('ionarium-unreadable-' + cardStore.dateOf(cardSched.now()) + '.txt', st.lost); });
   } else if (!st.saving) {
     warned = true;
-    note(NOSAVE, 'Save progress', saveFile);
+    note(said('note.nosave', null, 'save'), saveFile);
   } else if (st.dropped) {
-    note(DROPPED.replace('{key}', st.aside), 'Download the copy', function () {
+    note(said('note.dropped', { key: st.aside }, 'btn.copy'), function () {
       var text = null;
       try { text = st.st.getItem(st.aside); } catch (e) { text = null; }
       if (text !== null) download(st.aside + '.txt', text);
@@ -463,6 +497,42 @@ function start() {
   summary();
   show();
   sweep();
+  language.onChange(redraw);
+}
+
+// The pane's own markup in the page's language: every element of it with data-t takes the catalogue's
+// text of that key, data-t-aria, data-t-title and data-t-placeholder the attributes'.
+var PANE = '#pane-cards';
+function texts() {
+  var root = $(PANE);
+  if (!root || typeof root.querySelectorAll !== 'function') return;
+  Array.prototype.forEach.call(root.querySelectorAll('[data-t]'), function (el) { el.innerHTML = t.html(el.getAttribute('data-t')); });
+  [['data-t-aria', 'aria-label'], ['data-t-title', 'title'], ['data-t-placeholder', 'placeholder']].forEach(function (a) {
+    Array.prototype.forEach.call(root.querySelectorAll('[' + a[0] + ']'), function (el) { el.setAttribute(a[1], t.text(el.getAttribute(a[0]))); });
+  });
+}
+
+// The kinds and sets to choose from, the learner's choice kept.
+function choices() {
+  kindSel.innerHTML = cardDeck.KINDS.map(function (k) { return '<option value="' + k.id + '">' + esc(k.label) + '</option>'; }).join('');
+  setSel.innerHTML = cardDeck.SETS.map(function (s) { return '<option value="' + s.id + '">' + esc(s.label) + '</option>'; }).join('');
+  kindSel.value = st.kind;
+  setSel.value = st.set;
+}
+
+// Another language: everything the pane shows, drawn anew in it.
+function redraw() {
+  texts();
+  choices();
+  question();
+  feedback();
+  summary();
+  drawNote();
+  if (msgDraw) {
+    fcMsg.innerHTML = msgDraw();
+    readingAt(readAt);
+  }
+  classPane.redraw();
 }
 
 lazy.first('cards', start);

@@ -7,8 +7,11 @@ import * as cardSched from './sched.js';
 import * as cardStore from './store.js';
 import * as cardFile from './file.js';
 import { saveFile } from '../../shared/save.js';
+import * as t from '../text/t.js';
 
 var $ = dom.$;
+function T(key, params) { return t.html('cards.class.' + key, params); }
+function X(key, params) { return t.text('cards.class.' + key, params); }
 // Work between two pauses, in milliseconds: a file is never cut in two, so a step is this long plus
 // at most one file.
 var STEP_MS = 25;
@@ -17,6 +20,12 @@ var BATCH = 50;
 
 var acc = null, res = null, sorts = { learners: cardClass.SORTS.learners, ions: cardClass.SORTS.ions }, from = 0;
 var queue = [], busy = false, gen = 0, total = 0, done = 0, waiters = [];
+// What the status line says: { key, n } of the catalogue, null for nothing.
+var status = null;
+function say(key, n) {
+  status = key ? { key: key, n: n } : null;
+  $('#cvSaid').textContent = status ? X(key, { n: n }) : '';
+}
 
 function clock() { return typeof performance !== 'undefined' ? performance.now() : Date.now(); }
 function pause() { return new Promise(function (ok) { setTimeout(ok, 0); }); }
@@ -31,7 +40,7 @@ function read(f) {
 function progress() {
   $('#cvBar').max = Math.max(total, 1);
   $('#cvBar').value = done;
-  $('#cvCount').textContent = done + ' of ' + total;
+  $('#cvCount').textContent = X('of', { a: done, b: total });
 }
 
 function buttons() {
@@ -42,7 +51,7 @@ function buttons() {
 
 // Draws the view; all: every learner's row (for printing), else the page of rows from `from` on.
 function draw(all) {
-  $('#cvOut').innerHTML = res ? cardClass.html(res, sorts, all ? null : from) : '<p class="muted">No progress file read yet.</p>';
+  $('#cvOut').innerHTML = res ? cardClass.html(res, sorts, all ? null : from) : '<p class="muted">' + T('empty') + '</p>';
   buttons();
 }
 
@@ -72,7 +81,7 @@ function drain(my) {
     res = cardClass.end(acc);
     busy = false;
     $('#cvBusy').hidden = true;
-    $('#cvSaid').textContent = 'Read ' + total + ' file' + (total === 1 ? '' : 's') + '.';
+    say('read', total);
     draw();
     waiters.splice(0).forEach(function (ok) { ok(); });
     return Promise.resolve();
@@ -94,7 +103,7 @@ function add(list) {
     busy = true;
     buttons();
     $('#cvBusy').hidden = false;
-    $('#cvSaid').textContent = 'Reading ' + todo.length + ' file' + (todo.length === 1 ? '' : 's') + '…';
+    say('reading', todo.length);
     progress();
     // Nothing in a file can make the tally fail; should anything else, the view shows what it has.
     drain(gen).catch(function () {
@@ -116,7 +125,7 @@ function clear() {
   busy = false;
   total = done = 0;
   $('#cvBusy').hidden = true;
-  $('#cvSaid').textContent = '';
+  say(null);
   waiters.splice(0).forEach(function (ok) { ok(); });
   draw();
 }
@@ -159,9 +168,18 @@ function start() {
     refocus('#cvOut button.cvsort[data-table="' + table + '"][data-col="' + col + '"]');
   });
   // Printed, the view holds every learner; on the screen again, the page of rows it had.
-  window.addEventListener('beforeprint', function () { if (res && res.learners.length > cardClass.PAGE) draw(true); });
-  window.addEventListener('afterprint', function () { if (res && res.learners.length > cardClass.PAGE) draw(); });
+  window.addEventListener('beforeprint', function () { printing = true; if (res && res.learners.length > cardClass.PAGE) draw(true); });
+  window.addEventListener('afterprint', function () { printing = false; if (res && res.learners.length > cardClass.PAGE) draw(); });
   draw();
 }
 
-export { add, clear, start };
+// Another language: the view, the count of files read and the status line drawn anew in it.
+var printing = false;
+function redraw() {
+  if (!$('#cvOut')) return;
+  draw(printing);
+  progress();
+  if (status) say(status.key, status.n);
+}
+
+export { add, clear, start, redraw };

@@ -3,7 +3,8 @@
 // (begin, take, end), so that the pane can read a thousand of them in short steps. Saves of one learner
 // (the same learner id) count once, the newest; the older ones are named. A damaged or duplicate file,
 // or one the file reader refuses for its dates, is named and skipped. Every date is a local date of this computer, as the
-// flashcards count the learner's days.
+// flashcards count the learner's days. The view is drawn in the language the page speaks (the teacher's);
+// the files themselves hold ids only, the same in every language.
 import { ENG } from '../../shared/globals.js';
 import * as notation from '../../notation.js';
 import * as cardDeck from './deck.js';
@@ -12,17 +13,28 @@ import * as cardStore from './store.js';
 import * as cardFile from './file.js';
 import * as spelling from '../settings/spelling.js';
 import { csv as csvText } from '../../shared/csv.js';
+import * as chem from '../../lang/chem.js';
+import * as t from '../text/t.js';
+import * as language from '../settings/language.js';
 
-var esc = notation.esc;
-var WEEK = 7, RECENT = 'Reviews in the last ' + WEEK + ' days';
+var esc = notation.esc, raw = t.raw;
+function T(key, params) { return t.html('cards.class.' + key, params); }
+function X(key, params) { return t.text('cards.class.' + key, params); }
+var WEEK = 7;
 // A learner with no answer for this many days is flagged.
 var INACTIVE = 14;
 // Rows of the per-learner table drawn at once on the screen (a whole school would take the page too
 // long to lay out); printing draws them all.
 var PAGE = 200;
 
+// A file skipped as a copy of another: why carries the catalogue's English text; say (not enumerable)
+// its key, so that the view says it in the teacher's language.
 var SAME = 'The same file as {other}.';
-var OLDER = 'An older save of {name} than {other}; not counted.';
+function skip(file, why, say, other) {
+  var k = other === undefined ? { file: file, why: why } : { file: file, why: why, other: other };
+  Object.defineProperty(k, 'say', { value: say });
+  return k;
+}
 
 function valid(id) { return !!cardDeck.byId(id); }
 function own(o, k) { return Object.prototype.hasOwnProperty.call(o, k); }
@@ -114,8 +126,12 @@ function take(acc, x) { use(acc, x, cardFile.parse(x.text, x.size, valid, acc.t)
 // Takes one file already read (r: what cardFile.parse gave for it) into the tally.
 function use(acc, x, r) {
   acc.files += 1;
-  if (r.err) { acc.skipped.push({ file: x.file, why: r.err }); return; }
-  if (own(acc.sums, r.sum)) { acc.skipped.push({ file: x.file, why: SAME, other: acc.sums[r.sum] }); return; }
+  if (r.err) { acc.skipped.push(skip(x.file, r.err, function (lang) { return esc(cardFile.refusal(r, lang)); })); return; }
+  if (own(acc.sums, r.sum)) {
+    var other = acc.sums[r.sum];
+    acc.skipped.push(skip(x.file, SAME, function (lang) { return t.html('cards.class.same', { other: raw(iso(other)) }, lang); }, other));
+    return;
+  }
   acc.sums[r.sum] = x.file;
   var f = figures(x, r, acc.t), was = acc.by[f.key];
   if (!was) {
@@ -162,31 +178,46 @@ function tally(files, t) {
 
 function accuracy(l) { return l.tried ? Math.round(100 * l.right / l.tried) : null; }
 function idle(l) { return l.idle === null || l.idle >= INACTIVE; }
-function learnerName(l) { return l.name || '(no name) ' + l.file; }
-function ionName(ion) { return spelling.spell(ion.n); }
+function learnerName(l) { return l.name || X('noName') + ' ' + l.file; }
+// An ion's name in the page's language (in English, in the chosen spelling).
+function ionName(ion) {
+  var lang = language.current();
+  return lang === 'en' ? spelling.spell(ion.n) : chem.ionName(lang, ion).name;
+}
 
 // The columns of the two tables: id, heading, the value sorted by (val, null for none) or the comparison
 // (cmp), and the first direction a click sorts in (1 ascending, -1 descending): what needs the teacher
 // first (fewest cards known, lowest accuracy, longest inactive, most due, most missed).
 // One collator for every comparison of names (making one per comparison costs more than the sort).
-var COLLATOR = new Intl.Collator('en', { sensitivity: 'base' });
-var byName = COLLATOR.compare;
+// Names are compared in the order of the page's language.
+var COLLATORS = {};
+function byName(a, b) {
+  var lang = language.current();
+  var c = COLLATORS[lang] || (COLLATORS[lang] = new Intl.Collator(lang, { sensitivity: 'base' }));
+  return c.compare(a, b);
+}
+// label: the column's heading in the page's language (the catalogue's cards.class.col.<table>.<id>).
 var COLUMNS = {
   learners: [
-    { id: 'name', label: 'Learner', first: 1, cmp: function (a, b) { return byName(learnerName(a), learnerName(b)); } },
-    { id: 'known', label: 'Cards known', first: 1, val: function (l) { return l.known; } },
-    { id: 'due', label: 'Due now', first: -1, val: function (l) { return l.due; } },
-    { id: 'acc', label: 'Accuracy', first: 1, val: function (l) { return accuracy(l); } },
-    { id: 'last', label: 'Last active', first: 1, val: function (l) { return l.last === null ? -Infinity : l.last; } },
-    { id: 'week', label: RECENT, first: 1, val: function (l) { return l.week; } }
+    { id: 'name', first: 1, cmp: function (a, b) { return byName(learnerName(a), learnerName(b)); } },
+    { id: 'known', first: 1, val: function (l) { return l.known; } },
+    { id: 'due', first: -1, val: function (l) { return l.due; } },
+    { id: 'acc', first: 1, val: function (l) { return accuracy(l); } },
+    { id: 'last', first: 1, val: function (l) { return l.last === null ? -Infinity : l.last; } },
+    { id: 'week', first: 1, val: function (l) { return l.week; } }
   ],
   ions: [
-    { id: 'ion', label: 'Ion', first: 1, val: function (r) { return r.at; } },
-    { id: 'name', label: 'Name', first: 1, cmp: function (a, b) { return byName(ionName(a.ion), ionName(b.ion)); } },
-    { id: 'know', label: 'Learners who know it', first: 1, val: function (r) { return r.tried ? r.know / r.tried : 0; } },
-    { id: 'missed', label: 'Times missed', first: -1, val: function (r) { return r.missed; } }
+    { id: 'ion', first: 1, val: function (r) { return r.at; } },
+    { id: 'name', first: 1, cmp: function (a, b) { return byName(ionName(a.ion), ionName(b.ion)); } },
+    { id: 'know', first: 1, val: function (r) { return r.tried ? r.know / r.tried : 0; } },
+    { id: 'missed', first: -1, val: function (r) { return r.missed; } }
   ]
 };
+Object.keys(COLUMNS).forEach(function (table) {
+  COLUMNS[table].forEach(function (c) {
+    Object.defineProperty(c, 'label', { enumerable: true, get: function () { return X('col.' + table + '.' + c.id, { n: WEEK }); } });
+  });
+});
 // How each table is sorted until the teacher chooses: learners by name, ions the most missed first.
 var SORTS = { learners: { col: 'name', dir: 1 }, ions: { col: 'missed', dir: -1 } };
 
@@ -224,15 +255,16 @@ function sortsOf(s) { return { learners: (s && s.learners) || SORTS.learners, io
 // need it.
 function csv(res, sorts) {
   var so = sortsOf(sorts);
-  var rows = [['Learner', 'File', 'Cards known', 'Cards in all', 'Due now', 'Accuracy (%)', 'Last active',
-    'Inactive for ' + INACTIVE + ' days', RECENT]];
+  var rows = [['learner', 'file', 'known', 'cards', 'due', 'acc', 'last', 'idle', 'week'].map(function (k) {
+    return X('csv.' + k, { n: k === 'idle' ? INACTIVE : WEEK });
+  })];
   sorted(res.learners, 'learners', so.learners).forEach(function (l) {
     var a = accuracy(l);
     rows.push([l.name, l.file, l.known, l.cards, l.due, a === null ? '' : a, l.last === null ? '' : date(l.last),
-      idle(l) ? 'yes' : 'no', l.week]);
+      X(idle(l) ? 'csv.yes' : 'csv.no'), l.week]);
   });
   rows.push([]);
-  rows.push(['Ion', 'Name', 'Learners who know it', 'Learners who tried it', 'Times missed']);
+  rows.push(['ion', 'name', 'know', 'tried', 'missed'].map(function (k) { return X('csv.' + k); }));
   sorted(res.ions, 'ions', so.ions).forEach(function (r) {
     rows.push([notation.uSub(r.ion.f) + notation.uChg(r.ion.q), ionName(r.ion), r.know, r.tried, r.missed]);
   });
@@ -244,7 +276,7 @@ function csv(res, sorts) {
 function iso(s) { return '<bdi>' + esc(s) + '</bdi>'; }
 
 // Why a file was skipped, as HTML: the page's words, the other file's name isolated.
-function whyHTML(k) { return esc(k.why).replace('{other}', k.other === undefined ? '' : iso(k.other)); }
+function whyHTML(k) { return k.say ? k.say() : esc(k.why).replace('{other}', k.other === undefined ? '' : iso(k.other)); }
 
 function head(table, sort) {
   return '<tr>' + COLUMNS[table].map(function (c) {
@@ -259,19 +291,19 @@ function head(table, sort) {
 function wrap(title) { return '<div class="cvwrap" role="region" tabindex="0" aria-labelledby="' + title + '">'; }
 
 function lastCell(l) {
-  if (l.last === null) return '<td class="cvidle">no answers yet</td>';
+  if (l.last === null) return '<td class="cvidle">' + T('none') + '</td>';
   var when = date(l.last);
   if (!idle(l)) return '<td>' + when + '</td>';
-  return '<td class="cvidle">' + when + ' · inactive ' + l.idle + ' days</td>';
+  return '<td class="cvidle">' + T('inactive', { when: when, n: l.idle }) + '</td>';
 }
 
 // The buttons to the other pages of the per-learner table, from row `from` on.
 function pager(n, from) {
   if (n <= PAGE) return '';
   var to = Math.min(from + PAGE, n), prev = Math.max(from - PAGE, 0);
-  return '<p class="ctl cvpages">Learners ' + (from + 1) + '–' + to + ' of ' + n +
-    (from > 0 ? ' <button type="button" class="btn cvpage" data-from="' + prev + '">← Learners ' + (prev + 1) + '–' + (prev + PAGE) + '</button>' : '') +
-    (to < n ? ' <button type="button" class="btn cvpage" data-from="' + to + '">Learners ' + (to + 1) + '–' + Math.min(to + PAGE, n) + ' →</button>' : '') +
+  return '<p class="ctl cvpages">' + T('pages', { a: from + 1, b: to, n: n }) +
+    (from > 0 ? ' <button type="button" class="btn cvpage" data-from="' + prev + '">← ' + T('page', { a: prev + 1, b: prev + PAGE }) + '</button>' : '') +
+    (to < n ? ' <button type="button" class="btn cvpage" data-from="' + to + '">' + T('page', { a: to + 1, b: Math.min(to + PAGE, n) }) + ' →</button>' : '') +
     '</p>';
 }
 
@@ -282,33 +314,33 @@ function html(res, sorts, from) {
   var so = sortsOf(sorts), n = res.learners.length, s = '';
   var start = from === null ? 0 : Math.max(0, Math.min(Math.floor(Number(from) || 0), Math.max(n - 1, 0)));
   var end = from === null ? n : Math.min(start + PAGE, n);
-  s += '<h3 class="cvtitle">Flashcards: class view, ' + stamp(res.t) + '</h3>';
-  s += '<p class="muted">' + n + ' learner' + (n === 1 ? '' : 's') + ' from ' + res.files + ' file' + (res.files === 1 ? '' : 's') +
-    (res.older.length ? ' · ' + res.older.length + ' older save' + (res.older.length === 1 ? '' : 's') + ' not counted' : '') +
-    (res.skipped.length ? ' · ' + res.skipped.length + ' skipped' : '') + '. Dates are this computer\'s; a learner is flagged after ' +
-    INACTIVE + ' days without an answer.</p>';
+  s += '<h3 class="cvtitle">' + T('title', { when: stamp(res.t) }) + '</h3>';
+  var what = [T('learners', { n: n, files: X('files.n', { n: res.files }) })];
+  if (res.older.length) what.push(T('older', { n: res.older.length }));
+  if (res.skipped.length) what.push(T('skipped', { n: res.skipped.length }));
+  s += '<p class="muted">' + T('summary', { what: raw(what.join(' · ')), n: INACTIVE }) + '</p>';
   if (res.skipped.length) {
-    s += '<div class="fnote" role="status"><p><b>Skipped:</b></p><ul>' + res.skipped.map(function (k) {
+    s += '<div class="fnote" role="status"><p>' + T('skippedHead') + '</p><ul>' + res.skipped.map(function (k) {
       return '<li>' + iso(k.file) + ': ' + whyHTML(k) + '</li>';
     }).join('') + '</ul></div>';
   }
   if (res.older.length) {
-    s += '<div class="fnote"><p><b>Older saves, not counted:</b></p><ul>' + res.older.map(function (o) {
-      return '<li>' + iso(o.file) + (isFinite(o.saved) ? ' (saved ' + stamp(o.saved) + ')' : '') + ': ' +
-        esc(OLDER).replace('{name}', o.name ? iso(o.name) : 'a learner with no name').replace('{other}', iso(o.newer)) + '</li>';
+    s += '<div class="fnote"><p>' + T('olderHead') + '</p><ul>' + res.older.map(function (o) {
+      return '<li>' + iso(o.file) + (isFinite(o.saved) ? ' ' + T('saved', { when: stamp(o.saved) }) : '') + ': ' +
+        T('olderOf', { name: raw(o.name ? iso(o.name) : T('nobody')), other: raw(iso(o.newer)) }) + '</li>';
     }).join('') + '</ul></div>';
   }
-  if (!n) return s + '<p class="muted">No progress file read yet.</p>';
-  s += '<h3 id="cvLearners">Per learner</h3>' + wrap('cvLearners') + '<table class="kvt cvt">' + head('learners', so.learners) +
+  if (!n) return s + '<p class="muted">' + T('empty') + '</p>';
+  s += '<h3 id="cvLearners">' + T('perLearner') + '</h3>' + wrap('cvLearners') + '<table class="kvt cvt">' + head('learners', so.learners) +
     sorted(res.learners, 'learners', so.learners).slice(start, end).map(function (l) {
       var a = accuracy(l);
-      return '<tr' + (idle(l) ? ' class="cvoff"' : '') + '><th scope="row">' + (l.name ? iso(l.name) : '<i>(no name)</i> ' + iso(l.file)) + '</th><td>' +
-        l.known + ' of ' + l.cards + '</td><td>' + l.due + '</td><td>' + (a === null ? '—' : a + ' %') + '</td>' + lastCell(l) + '<td>' + l.week + '</td></tr>';
+      return '<tr' + (idle(l) ? ' class="cvoff"' : '') + '><th scope="row">' + (l.name ? iso(l.name) : T('noNameOf', { file: raw(iso(l.file)) })) + '</th><td>' +
+        T('of', { a: l.known, b: l.cards }) + '</td><td>' + l.due + '</td><td>' + (a === null ? '—' : a + ' %') + '</td>' + lastCell(l) + '<td>' + l.week + '</td></tr>';
     }).join('') + '</table></div>' + (from === null ? '' : pager(n, start));
-  s += '<h3 id="cvIons">Per ion</h3>' + wrap('cvIons') + '<table class="kvt cvt">' + head('ions', so.ions) +
+  s += '<h3 id="cvIons">' + T('perIon') + '</h3>' + wrap('cvIons') + '<table class="kvt cvt">' + head('ions', so.ions) +
     sorted(res.ions, 'ions', so.ions).map(function (r) {
       return '<tr><th scope="row">' + notation.sayF(ENG.ionHTML(r.ion), r.ion.f, r.ion.q) + '</th><td class="l">' + esc(ionName(r.ion)) +
-        '</td><td>' + r.know + ' of ' + r.tried + '</td><td>' + r.missed + '</td></tr>';
+        '</td><td>' + T('of', { a: r.know, b: r.tried }) + '</td><td>' + r.missed + '</td></tr>';
     }).join('') + '</table></div>';
   return s;
 }

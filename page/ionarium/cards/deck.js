@@ -1,15 +1,20 @@
 // Flashcards: every card of the ion table, by kind and set, and the order a learner meets them in.
 import * as kinds from './kinds.js';
 import { shuf as shuffled } from '../../shared/shuffle.js';
+import * as t from '../text/t.js';
 
 var KINDS = kinds.KINDS, metalOf = kinds.metalOf;
 // The sets a learner can choose; holds(card) says whether a card belongs to the set.
+// label: its name in the language the page speaks now.
 var SETS = [
-  { id: 'mono', label: 'Monatomic ions', holds: function (c) { return c.set === 'mono'; } },
-  { id: 'poly', label: 'Polyatomic ions', holds: function (c) { return c.set === 'poly'; } },
-  { id: 'tm', label: 'Variable-charge metals', holds: function (c) { return c.set === 'tm'; } },
-  { id: 'all', label: 'All ions', holds: function () { return true; } }
+  { id: 'mono', holds: function (c) { return c.set === 'mono'; } },
+  { id: 'poly', holds: function (c) { return c.set === 'poly'; } },
+  { id: 'tm', holds: function (c) { return c.set === 'tm'; } },
+  { id: 'all', holds: function () { return true; } }
 ];
+SETS.forEach(function (s) {
+  Object.defineProperty(s, 'label', { enumerable: true, get: function () { return t.text('cards.set.' + s.id); } });
+});
 
 // Every card of every kind, made when the flashcards first need them rather than while the page loads.
 var ALL = null, BYID = null;

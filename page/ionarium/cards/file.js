@@ -6,6 +6,7 @@
 import * as cardSched from './sched.js';
 import * as cardStore from './store.js';
 import * as zip from '../common/zip.js';
+import * as t from '../text/t.js';
 
 var APP = 'ionarium-progress';
 // Version 2 carries the learner id; files of version 1 (without it) are read as an unknown learner's.
@@ -28,32 +29,20 @@ var BATCH = 65536, STEPS = 2048;
 
 function megabytes(n) { return Math.round(n / (1024 * 1024)) + ' MB'; }
 
-var REFUSED = {
-  big: 'This file is larger than ' + megabytes(MAX_BYTES) + ': it is not a progress file of these flashcards.',
-  json: 'This file is damaged: it is not readable JSON.',
-  deep: 'This file is nested too deep to be read (more than ' + MAX_DEPTH + ' levels of brackets; a progress file has 3): ' +
-    'it is not a progress file of these flashcards.',
-  keys: 'This file is damaged: it holds names a progress file never has.',
-  foreign: 'This is not a progress file of these flashcards.',
-  future: 'This progress file comes from a newer version of the page and cannot be read here.',
-  bad: 'This progress file is damaged: some of its entries do not fit.',
-  sum: 'This progress file is damaged or was changed by hand: its checksum does not match.'
-};
+// Why a file is refused, by code: the learner's message in the page's language (or the one given).
+var CODES = ['big', 'json', 'deep', 'keys', 'foreign', 'future', 'bad', 'sum'];
+function refusedText(code, lang) { return t.text('cards.file.' + code, { size: megabytes(MAX_BYTES), max: MAX_DEPTH }, lang); }
+var REFUSED = {};
+CODES.forEach(function (code) {
+  Object.defineProperty(REFUSED, code, { enumerable: true, get: function () { return refusedText(code); } });
+});
 
 // Refusals that name the dates of the file (the learner's local date and time).
+function dated(code, a, b, lang) { return t.text('cards.file.' + code, { a: cardStore.timeOf(a), b: cardStore.timeOf(b) }, lang); }
 var DATES = {
-  saved: function (saved, now) {
-    return 'This progress file says it was saved on ' + cardStore.timeOf(saved) + ', more than a day after the date of this computer (' +
-      cardStore.timeOf(now) + '): its dates cannot be right. Check the date of this computer and of the one the file was saved on.';
-  },
-  from: function (from, saved) {
-    return 'This progress file holds a reset of progress dated ' + cardStore.timeOf(from) + ', after the file was saved (' +
-      cardStore.timeOf(saved) + '): its dates cannot be right.';
-  },
-  rev: function (last, saved) {
-    return 'This progress file holds answers dated up to ' + cardStore.timeOf(last) + ', after the file was saved (' +
-      cardStore.timeOf(saved) + '): its dates cannot be right.';
-  }
+  saved: function (saved, now, lang) { return dated('saved', saved, now, lang); },
+  from: function (from, saved, lang) { return dated('from', from, saved, lang); },
+  rev: function (last, saved, lang) { return dated('rev', last, saved, lang); }
 };
 
 // CRC-32 of a text's UTF-8 bytes, as eight hex digits; given the CRC-32 of the text before, of both.
@@ -85,7 +74,19 @@ function make(p, t) {
   return JSON.stringify(f);
 }
 
-function refuse(why) { return { err: why }; }
+// A refusal: { err: the message in the page's language }, and what it says (code and dates) kept
+// alongside, not enumerable, so that refusal() gives it again in any language.
+function refuse(code, a, b) {
+  var out = { err: DATES[code] ? DATES[code](a, b) : refusedText(code) };
+  Object.defineProperty(out, 'say', { value: { code: code, a: a, b: b } });
+  return out;
+}
+// A refusal's message in the page's language (or the one given).
+function refusal(r, lang) {
+  var x = r && r.say;
+  if (!x) return String(r && r.err);
+  return DATES[x.code] ? DATES[x.code](x.a, x.b, lang) : refusedText(x.code, lang);
+}
 
 // The end of a JSON string starting at i (a quote): the index after its closing quote, or -1.
 function* stringEnd(text, i, at) {
@@ -230,27 +231,27 @@ function* sortSteps(a) {
 // this page. Each yield gives how far it is (0 to 1); the result is { p, name, learner (null when the
 // file has none), saved (its text), savedAt (ms), sum, n } or { err } with the learner's message.
 function* reading(text, size, valid, now) {
-  if (size > MAX_BYTES || text.length > MAX_BYTES) return refuse(REFUSED.big);
+  if (size > MAX_BYTES || text.length > MAX_BYTES) return refuse('big');
   var o = {}, share = function (a, b) { return function (x) { return a + (b - a) * x; }; };
   var scanned = share(0, 0.3), parsed = share(0.3, 0.75), summed = share(0.75, 0.95);
   var gen = outline(text, o), r;
   while (!(r = gen.next()).done) yield scanned(r.value || 0);
-  if (o.deep) return refuse(REFUSED.deep);
-  if (o.err) return refuse(REFUSED.json);
+  if (o.deep) return refuse('deep');
+  if (o.err) return refuse('json');
   if (o.object === false) {
     // Valid JSON that is not an object is another file; anything else is damaged.
-    try { JSON.parse(text); } catch (e) { return refuse(REFUSED.json); }
-    return refuse(REFUSED.foreign);
+    try { JSON.parse(text); } catch (e) { return refuse('json'); }
+    return refuse('foreign');
   }
-  if (!o.whole) return refuse(REFUSED.json);
+  if (!o.whole) return refuse('json');
   var f = {}, seen = {}, flags = {}, rev = null, dup = false;
   for (var m = 0; m < o.members.length; m++) {
     var mem = o.members[m];
-    if (BANNED.indexOf(mem.key) >= 0) return refuse(REFUSED.keys);
+    if (BANNED.indexOf(mem.key) >= 0) return refuse('keys');
     if (Object.prototype.hasOwnProperty.call(seen, mem.key)) dup = true;
     seen[mem.key] = true;
     if (mem.key === 'rev') { rev = mem; continue; }
-    try { f[mem.key] = piece(text.slice(mem.v0, mem.v1), flags); } catch (e) { return refuse(REFUSED.json); }
+    try { f[mem.key] = piece(text.slice(mem.v0, mem.v1), flags); } catch (e) { return refuse('json'); }
   }
   // The reviews: parsed a batch at a time between the cuts of the array.
   var list = null;
@@ -259,30 +260,30 @@ function* reading(text, size, valid, now) {
     var bounds = [rev.v0].concat(rev.cuts, [rev.v1 - 1]);
     for (var b = 0; b + 1 < bounds.length; b++) {
       var part;
-      try { part = piece('[' + text.slice(bounds[b] + 1, bounds[b + 1]) + ']', flags); } catch (e) { return refuse(REFUSED.json); }
+      try { part = piece('[' + text.slice(bounds[b] + 1, bounds[b + 1]) + ']', flags); } catch (e) { return refuse('json'); }
       for (var q = 0; q < part.length; q++) list.push(part[q]);
       yield parsed(b / bounds.length * 0.3);
     }
   } else if (rev) {
-    try { list = piece(text.slice(rev.v0, rev.v1), flags); } catch (e) { return refuse(REFUSED.json); }
+    try { list = piece(text.slice(rev.v0, rev.v1), flags); } catch (e) { return refuse('json'); }
   }
-  if (flags.banned) return refuse(REFUSED.keys);
-  if (f.app !== APP) return refuse(REFUSED.foreign);
-  if (typeof f.v === 'number' && f.v > V) return refuse(REFUSED.future);
+  if (flags.banned) return refuse('keys');
+  if (f.app !== APP) return refuse('foreign');
+  if (typeof f.v === 'number' && f.v > V) return refuse('future');
   var names = FIELDS[f.v];
   if (dup || !names || Object.keys(seen).some(function (k) { return names.indexOf(k) < 0; }) ||
     names.some(function (k) { return !seen[k]; }) || typeof f.saved !== 'string' || f.saved.length > 40 ||
-    !isFinite(Date.parse(f.saved)) || typeof f.sum !== 'string' || !Array.isArray(list)) return refuse(REFUSED.bad);
-  if (f.v === 2 && !cardStore.LEARNER.test(typeof f.learner === 'string' ? f.learner : '')) return refuse(REFUSED.bad);
+    !isFinite(Date.parse(f.saved)) || typeof f.sum !== 'string' || !Array.isArray(list)) return refuse('bad');
+  if (f.v === 2 && !cardStore.LEARNER.test(typeof f.learner === 'string' ? f.learner : '')) return refuse('bad');
   var p = cardStore.fresh();
   var x = { name: f.name, ret: f.ret, cap: f.cap, from: f.from };
-  if (!cardStore.settings(p, x)) return refuse(REFUSED.bad);
+  if (!cardStore.settings(p, x)) return refuse('bad');
   p.learner = f.v === 2 ? f.learner : '';
   // Every review checked, the newest found, and whether they come sorted.
   var out = new Array(list.length), newest = -Infinity, sorted = true;
   for (var i = 0; i < list.length; i++) {
     var rv = cardStore.review(list[i], valid);
-    if (!rv) return refuse(REFUSED.bad);
+    if (!rv) return refuse('bad');
     out[i] = rv;
     if (rv[1] > newest) newest = rv[1];
     if (sorted && i && cardSched.order(out[i - 1], rv) > 0) sorted = false;
@@ -296,13 +297,13 @@ function* reading(text, size, valid, now) {
     yield summed(s / out.length);
   }
   crc = crcOf(']]', crc);
-  if (hex(crc) !== f.sum) return refuse(REFUSED.sum);
+  if (hex(crc) !== f.sum) return refuse('sum');
   // Dates no file can hold: saved more than a day ahead of this computer, a reset or answers after the
   // file was saved.
   var savedAt = Date.parse(f.saved);
-  if (savedAt > now + DAY) return refuse(DATES.saved(savedAt, now));
-  if (p.from > savedAt) return refuse(DATES.from(p.from, savedAt));
-  if (newest > savedAt) return refuse(DATES.rev(newest, savedAt));
+  if (savedAt > now + DAY) return refuse('saved', savedAt, now);
+  if (p.from > savedAt) return refuse('from', p.from, savedAt);
+  if (newest > savedAt) return refuse('rev', newest, savedAt);
   if (!sorted) out = yield* sortSteps(out);
   yield 0.97;
   p.rev = cardStore.union(out, [], p.from);
@@ -389,4 +390,4 @@ function load(state, text, size, choice, now) {
   return out;
 }
 
-export { APP, V, MAX_BYTES, MAX_DEPTH, REFUSED, DATES, crc32, fileName, make, reading, parse, chunked, read, planning, apply, plain, load };
+export { APP, V, MAX_BYTES, MAX_DEPTH, REFUSED, DATES, refusal, crc32, fileName, make, reading, parse, chunked, read, planning, apply, plain, load };

@@ -1,12 +1,10 @@
 // Flashcards: the kinds of card. Each kind is one record: its id and label, the placeholder of the
-// answer field, the cards it makes from the ion table, the question, the judge and the right answer.
+// answer field (both from the catalogue), the cards it makes from the ion table, the question, the judge and the right answer.
 // The deck, the page and the tests iterate these records; an unknown kind throws.
 import { IONS, ENG } from '../../shared/globals.js';
-import * as notation from '../../notation.js';
 import * as catalog from '../ions/catalog.js';
 import * as J from './judge.js';
-
-var esc = notation.esc;
+import * as t from '../text/t.js';
 
 // A metal's atom and how many of it one ion holds: Fe -> Fe, 1; Hg2 -> Hg, 2. Null for anything else.
 function metalOf(ion) {
@@ -48,20 +46,35 @@ function metalCards(kind) {
   });
 }
 
+// The ion whose name the answer field's placeholder shows as an example.
+var SAMPLE = IONS.filter(function (i) { return i.f === 'SO4' && i.q === -2; })[0];
+
+// label and place are the texts of the language the page speaks now; ask, judge and answer speak the
+// language given (a speech of judge.js), the page's when left out.
 var KINDS = [
-  { id: 'nf', label: 'Name → formula with charge', place: 'e.g. SO4 2-', cards: ionCards,
-    ask: function (c) { return 'Write the formula, with its charge, of the <b>' + esc(c.ion.n) + '</b>.'; },
-    judge: function (c, typed) { return J.judgeFormula(c.ion, typed); },
+  { id: 'nf', cards: ionCards,
+    ask: function (c, sp) { sp = sp || J.speech(); return t.html('cards.ask.nf', { name: sp.chem.ionName(sp.lang, c.ion).name }, sp.lang); },
+    judge: function (c, typed, sp) { return J.judgeFormula(c.ion, typed, sp); },
     answer: function (c) { return J.answerFormula(c.ion); } },
-  { id: 'fn', label: 'Formula → name', place: 'e.g. sulfate', cards: ionCards,
-    ask: function (c) { return 'Name the ion <b>' + ENG.ionHTML(c.ion) + '</b>.'; },
-    judge: function (c, typed) { return J.judgeName(c.ion, typed); },
-    answer: function (c) { return J.answerName(c.ion); } },
-  { id: 'mq', label: 'Metal → its charge(s)', place: 'e.g. 2+ 3+', cards: metalCards,
-    ask: function (c) { return 'Which charge or charges does <b>' + esc(c.metal.name) + '</b> (' + esc(c.metal.s) + ') take in its ions?'; },
-    judge: function (c, typed) { return J.judgeCharges(c.metal, typed); },
-    answer: function (c) { return J.answerCharges(c.metal); } }
+  { id: 'fn', cards: ionCards,
+    ask: function (c, sp) { sp = sp || J.speech(); return t.html('cards.ask.fn', { ion: t.raw(ENG.ionHTML(c.ion)) }, sp.lang); },
+    judge: function (c, typed, sp) { return J.judgeName(c.ion, typed, sp); },
+    answer: function (c, sp) { return J.answerName(c.ion, sp); } },
+  { id: 'mq', cards: metalCards,
+    ask: function (c, sp) {
+      sp = sp || J.speech();
+      return t.html('cards.ask.mq', { name: sp.chem.elementName(sp.lang, c.metal.s), sym: c.metal.s }, sp.lang);
+    },
+    judge: function (c, typed, sp) { return J.judgeCharges(c.metal, typed, sp); },
+    answer: function (c, sp) { return J.answerCharges(c.metal, sp); } }
 ];
+KINDS.forEach(function (k) {
+  Object.defineProperty(k, 'label', { enumerable: true, get: function () { return t.text('cards.kind.' + k.id); } });
+  Object.defineProperty(k, 'place', { enumerable: true, get: function () {
+    var sp = J.speech();
+    return t.text('cards.place.' + k.id, { name: sp.chem.ionName(sp.lang, SAMPLE).bare }, sp.lang);
+  } });
+});
 
 // The record of a kind; an unknown id throws.
 function kindOf(id) {
@@ -70,10 +83,11 @@ function kindOf(id) {
 }
 
 // Judges one typed answer to a card. Null for an empty answer; else { ok, hint } with the hint in HTML.
-function judge(card, typed) { return kindOf(card.kind).judge(card, typed); }
+// sp: the language (judge.js's speech), the page's when left out.
+function judge(card, typed, sp) { return kindOf(card.kind).judge(card, typed, sp); }
 // The right answer to a card, as HTML.
-function answer(card) { return kindOf(card.kind).answer(card); }
+function answer(card, sp) { return kindOf(card.kind).answer(card, sp); }
 // The question of a card, as HTML.
-function ask(card) { return kindOf(card.kind).ask(card); }
+function ask(card, sp) { return kindOf(card.kind).ask(card, sp); }
 
 export { KINDS, kindOf, judge, answer, ask, metalOf };

@@ -6,6 +6,7 @@
 // box 1 after a miss, one box up for each right answer. Whether a card is known is the memory model's
 // word, not the box's (known()).
 import * as fsrs from './fsrs.js';
+import * as t from '../text/t.js';
 
 var TOP = 5;
 // A card counts as known while the model expects it recalled at least KNOWN_RECALL of the time and its
@@ -137,30 +138,30 @@ function counts(deck, sc, cap, curId) {
   return { due: due, waiting: waiting, fresh: fresh, held: unseen - fresh, next: nextDay === null ? null : nextDay - sc.today };
 }
 
-// Days ahead as words: "today", "tomorrow", "in 3 days".
-function inDays(n) { return n <= 0 ? 'today' : n === 1 ? 'tomorrow' : 'in ' + n + ' days'; }
+// Days ahead as words: "today", "tomorrow", "in 3 days" (in the language given, the page's by default).
+function inDays(n, lang) {
+  return n <= 0 ? t.text('cards.days.today', null, lang) : n === 1 ? t.text('cards.days.tomorrow', null, lang)
+    : t.text('cards.days.in', { n: n }, lang);
+}
 
 // The line above the card, from counts() and why the card on show comes (null once it is answered):
 // "N due now · M new · next review in …", and what is so of the card on show.
-function dueLine(k, why) {
-  var s = k.due + ' due now · ' + k.fresh + ' new';
-  if (k.waiting) s += ' · ' + (k.waiting === 1 ? '1 missed card comes' : k.waiting + ' missed cards come') + ' back after a few cards';
-  if (k.next !== null) s += ' · next review ' + inDays(k.next);
-  if (why === 'ahead') {
-    s += k.due ? ' · this card is practised ahead of its day; the card due comes after it'
-      : k.waiting ? ' · this card is practised ahead of its day meanwhile'
-      : ' · nothing is due: this card is practised ahead of its day';
-  }
-  return s;
+function dueLine(k, why, lang) {
+  var say = function (key, p) { return t.text('cards.due.' + key, p, lang); };
+  var s = [say('now', { n: k.due }), say('fresh', { n: k.fresh })];
+  if (k.waiting) s.push(say('waiting', { n: k.waiting }));
+  if (k.next !== null) s.push(say('next', { when: inDays(k.next, lang) }));
+  if (why === 'ahead') s.push(say(k.due ? 'aheadDue' : k.waiting ? 'aheadWaiting' : 'aheadNone'));
+  return s.join(' · ');
 }
 
 // What an answer did to the card, as the verdict says it: right, its box and the day it is due; wrong,
 // box 1 and back in this sitting (a right answer then sets its next day).
-function verdict(sc, id) {
+function verdict(sc, id, lang) {
   var c = sc.by[id];
   if (!c) return '';
-  return c.ok ? 'Box ' + c.box + ' of ' + TOP + '; next due ' + inDays(c.due - sc.today) + '.'
-    : 'Back to box 1: this card comes again after a few other cards.';
+  return c.ok ? t.text('cards.verdict.right', { box: c.box, top: TOP, when: inDays(c.due - sc.today, lang) }, lang)
+    : t.text('cards.verdict.wrong', null, lang);
 }
 
 function count(deck, sc) {
