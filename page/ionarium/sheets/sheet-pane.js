@@ -119,7 +119,6 @@ function address() {
   if (c.err) return null;
   c.drops = drops;
   c.spell = spelling.current();
-  c.lang = language.current();
   return '#sheet=' + sheetAddress.write(c);
 }
 
@@ -165,7 +164,6 @@ function fromAddress(text) {
   shVer.value = sheetSet.VERSIONS[c.ver];
   drops = c.drops;
   if (c.spell) spelling.choose(c.spell);
-  if (c.lang) language.choose(c.lang);
   refresh(unusable(c));
   remember();
 }
@@ -229,14 +227,17 @@ function limits() {
   shNo.setAttribute('max', String(sheetGen.TOPNO));
 }
 
-// The pane's fixed texts in the chosen language: those its markup marks with data-t (and data-t-title,
-// data-t-aria, data-t-placeholder for attributes).
-var ATTRS = [['data-t-title', 'title'], ['data-t-aria', 'aria-label'], ['data-t-placeholder', 'placeholder']];
+// The pane's fixed texts in the chosen language: those its markup names by data-t (the element's text)
+// and data-t-title (its title). A text already shown is left alone.
 function statics() {
   var pane = $('#pane-sheet');
-  $$('[data-t]', pane).forEach(function (e) { e.innerHTML = T.html(e.getAttribute('data-t')); });
-  ATTRS.forEach(function (a) {
-    $$('[' + a[0] + ']', pane).forEach(function (e) { e.setAttribute(a[1], T.text(e.getAttribute(a[0]))); });
+  $$('[data-t]', pane).forEach(function (e) {
+    var v = T.text(e.getAttribute('data-t'));
+    if (e.textContent !== v) e.textContent = v;
+  });
+  $$('[data-t-title]', pane).forEach(function (e) {
+    var v = T.text(e.getAttribute('data-t-title'));
+    if (e.getAttribute('title') !== v) e.setAttribute('title', v);
   });
 }
 
