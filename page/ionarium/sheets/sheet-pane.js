@@ -241,31 +241,33 @@ function statics() {
   });
 }
 
-// The controls the pane writes: the topics (as they are ticked), the directions, the versions and the
-// exports, labelled in the chosen language.
+// The controls the pane writes: the topics, the directions, the versions and the exports.
 function controls() {
-  var ticked = $$('#shTopics input').length ? $$('#shTopics input:checked').map(function (b) { return b.value; }) : sheetAddress.DEFAULT_TOPICS;
-  $$('#shTopics label').forEach(function (l) { l.remove(); });
   $('#shTopics').insertAdjacentHTML('beforeend', sheetGen.TOPICS.map(function (t) {
-    var on = ticked.indexOf(t.id) >= 0;
+    var on = sheetAddress.DEFAULT_TOPICS.indexOf(t.id) >= 0;
     return '<label><input type="checkbox" value="' + t.id + '"' + (on ? ' checked' : '') + '> ' + esc(sheetGen.topicLabel(t.id)) + '</label>';
   }).join(''));
-  var dir = shDir.value, ver = shVer.value;
   shDir.innerHTML = sheetGen.DIRS.map(function (d) { return '<option value="' + d.id + '">' + esc(sheetGen.dirLabel(d.id)) + '</option>'; }).join('');
   shVer.innerHTML = sheetSet.VERSIONS.map(function (v) { return '<option value="' + v + '">' + T.html('sheets.verOption', { v: v }) + '</option>'; }).join('');
-  if (dir) shDir.value = dir;
-  if (ver) shVer.value = ver;
-  $$('#shExport [data-export]').forEach(function (b) { b.remove(); });
   $('#shExport').insertAdjacentHTML('beforeend', sheetExport.FORMATS.map(function (f) {
     return '<button type="button" class="btn" data-export="' + f.id + '">' + esc(f.labelIn(language.current())) + '</button>';
   }).join(''));
+}
+
+// The controls labelled again in the chosen language, each kept as it is (ticked, chosen, focused).
+function relabel() {
+  $$('#shTopics input').forEach(function (b) { b.nextSibling.nodeValue = ' ' + sheetGen.topicLabel(b.value); });
+  $$('option', shDir).forEach(function (o) { o.textContent = sheetGen.dirLabel(o.value); });
+  $$('option', shVer).forEach(function (o) { o.textContent = T.text('sheets.verOption', { v: o.value }); });
+  $$('[data-export]', $('#shExport')).forEach(function (b) { b.textContent = sheetExport.format(b.getAttribute('data-export')).labelIn(language.current()); });
   limits();
 }
 
 function start() {
+  limits();
   statics();
   controls();
-  $('#shTopics').addEventListener('change', function (e) { if (e.target.matches('input')) changed(); });
+  $$('#shTopics input').forEach(function (b) { b.addEventListener('change', changed); });
   shMaybe.addEventListener('change', changed);
   [shDir, shCount, shNo].forEach(function (e) { e.addEventListener('input', changed); e.addEventListener('change', changed); });
   shVer.addEventListener('change', function () { refresh(); remember(); });
@@ -293,7 +295,7 @@ function start() {
   // items stay the same; shown, the sheet's address takes the new language too.
   language.onChange(function () {
     statics();
-    controls();
+    relabel();
     refresh();
     if (last && !$('#pane-sheet').hidden) remember();
   });
