@@ -6,6 +6,9 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
 const gift = require('gift-pegjs');
 const { launch, openIonarium } = require('./lib');
 const { loadSheet } = require('../engine/ionarium-cards-lib');
@@ -113,5 +116,28 @@ test('a sheet exported in Spanish: Spanish questions, the key\'s names, the Span
     assert.ok(plain(keyed[i]).startsWith(first), `item ${i + 1}: the key on the page gives ${first}`);
   });
   await choose('en');
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('printed in Spanish: the sheet\'s pages and then the key\'s, each headed in Spanish, no English heading', async () => {
+  await choose('es');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ionarium-sheet-es-')), file = path.join(dir, 'es.pdf');
+  try {
+    await page.pdf({ path: file, format: 'A4' });
+    const n = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+    const pages = [];
+    for (let i = 1; i <= n; i++) {
+      pages.push(execFileSync('pdftotext', ['-f', String(i), '-l', String(i), file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ').trim());
+    }
+    const k = pages.findIndex((p) => p.startsWith('Soluciones'));
+    assert.ok(k >= 1, `the key from a new page: ${pages.map((p) => p.slice(0, 40))}`);
+    pages.slice(0, k).forEach((p, i) => assert.ok(p.startsWith('Fórmulas y nombres químicos Hoja n.º 4821 Versión B'), `page ${i + 1}: ${p.slice(0, 80)}`));
+    pages.slice(k).forEach((p, i) => assert.ok(p.startsWith('Soluciones Hoja n.º 4821 Versión B'), `key page ${i + 1}: ${p.slice(0, 80)}`));
+    assert.ok(pages[0].includes('Escribe la fórmula de cada compuesto nombrado y el nombre de cada fórmula.'), pages[0]);
+    for (const w of ['Answer key', 'Chemical formulas', 'Sheet no.', 'Write the']) assert.ok(!pages.some((p) => p.includes(w)), `"${w}" printed`);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+    await choose('en');
+  }
   assert.deepStrictEqual(page.errors, []);
 });
