@@ -394,7 +394,7 @@ test('a refusal is said in the export\'s language', () => {
   assert.strictEqual(en.err, 'GIFT cannot carry sheet 9A, item 1: "a\\b" holds a backslash, which GIFT reads as an escape. Export it as QTI 2.1 package instead.');
 });
 
-test('the worksheet texts: every key of the sheets section in all four catalogues, with the same parameters and plural forms', () => {
+test('the worksheet texts: every key of the sheets section in all four catalogues, with the same parameters, plural where English is, in the language\'s plural categories', () => {
   const keys = (L) => Object.keys(CATALOGUES[L]).filter((k) => k.startsWith('sheets.'));
   const params = (v) => (typeof v === 'string' ? [v] : Object.values(v)).map((x) => [...x.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort().join(','));
   for (const L of ['es', 'fr', 'de']) {
@@ -403,6 +403,9 @@ test('the worksheet texts: every key of the sheets section in all four catalogue
       const a = CATALOGUES.en[k], b = CATALOGUES[L][k];
       assert.strictEqual(typeof b, typeof a, `${L} ${k}`);
       assert.deepStrictEqual(new Set(params(b)), new Set(params(a)), `${L} ${k}: its parameters`);
+      if (typeof b === 'object') {
+        assert.deepStrictEqual(Object.keys(b).sort(), new Intl.PluralRules(L).resolvedOptions().pluralCategories.slice().sort(), `${L} ${k}: its plural forms`);
+      }
     }
   }
 });
