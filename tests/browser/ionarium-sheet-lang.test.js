@@ -27,7 +27,11 @@ before(async () => {
 });
 after(async () => { await b.close(); });
 
-const choose = (id) => page.evaluate((l) => window.IW.lang.language.choose(l), id);
+// The test hook's lang: the language setting's choose, or a record that holds the language setting.
+const choose = (id) => page.evaluate((l) => {
+  const L = window.IW.lang;
+  return typeof L === 'function' ? L(l) : L.language.choose(l);
+}, id);
 
 // Every text the pane shows or says: what is drawn, the options of its menus, its buttons' titles and
 // accessible names (but the spoken forms of formulas, which are the spoken texts' and tested with them).
@@ -48,8 +52,9 @@ function leftover(text, lang, names) {
   return rest.match(/\p{L}{2,}/gu) || [];
 }
 
-let catalogue;
+let catalogue, chem;
 before(async () => {
+  chem = await import('../../page/lang/chem.js');
   const { CATALOGUES } = await import('../../page/ionarium/text/catalogues.js');
   catalogue = {};
   for (const [l, cat] of Object.entries(CATALOGUES)) {
@@ -59,27 +64,28 @@ before(async () => {
   }
 });
 
-// The names of the items in a language, as the page's chemistry gives them, with the items' formulas.
-async function chemistry(lang) {
-  const names = await page.evaluate(([l, fs]) => fs.flatMap((f) => window.IW.lang.chem.accepts(l, f)), [lang, ITEMS.map((it) => it.f)]);
-  return names.concat(ITEMS.map((it) => it.f), ['Hg₂²⁺']);
+// The names of the items in a language, as the chemistry interface gives them from the page's sources,
+// with the items' formulas.
+function chemistry(lang) {
+  return ITEMS.flatMap((it) => chem.accepts(lang, it.f)).concat(ITEMS.map((it) => it.f), ['Hg₂²⁺']);
 }
+const preferred = (lang) => ITEMS.map((it) => chem.accepts(lang, it.f)[0]);
 
 test('in Spanish the pane shows only the Spanish catalogue\'s words and the items\' names; the same items; back in English as it was', async () => {
   const english = await shown();
   const inEnglish = plain(english);
   // The check bites: the English pane has words the Spanish catalogue does not hold.
-  assert.ok((leftover(inEnglish, 'es', await chemistry('es'))).length > 5, 'English words are found');
-  assert.deepStrictEqual(leftover(inEnglish, 'en', await chemistry('en')), [], 'in English: the English catalogue and names');
+  assert.ok((leftover(inEnglish, 'es', chemistry('es'))).length > 5, 'English words are found');
+  assert.deepStrictEqual(leftover(inEnglish, 'en', chemistry('en')), [], 'in English: the English catalogue and names');
 
   await choose('es');
   const es = await shown();
   assert.notStrictEqual(es, english);
-  assert.deepStrictEqual(leftover(plain(es), 'es', await chemistry('es')), [], 'in Spanish: the Spanish catalogue and names, no other word');
+  assert.deepStrictEqual(leftover(plain(es), 'es', chemistry('es')), [], 'in Spanish: the Spanish catalogue and names, no other word');
   // The same items, each asked in its direction and named as the Spanish chemistry names it.
   const asked = await page.$$eval('.wsitems li .wsq', (l) => l.map((e) => e.textContent));
   const keyed = await page.$$eval('.wskey li', (l) => l.map((e) => e.textContent));
-  const names = await page.evaluate((fs) => fs.map((f) => window.IW.lang.chem.accepts('es', f)[0]), ITEMS.map((it) => it.f));
+  const names = preferred('es');
   assert.strictEqual(asked.length, ITEMS.length);
   ITEMS.forEach((it, i) => {
     assert.strictEqual(plain(asked[i]), it.dir === 'nf' ? 'Fórmula de ' + names[i] : 'Nombre de ' + it.f, `item ${i + 1}`);
@@ -105,7 +111,7 @@ test('a sheet exported in Spanish: Spanish questions, the key\'s names, the Span
   assert.doesNotMatch(text, /\{[A-Za-z_]\w*\}/, 'no parameter left unfilled');
   const read = gift.parse(text), qs = read.filter((q) => q.type !== 'Category');
   assert.deepStrictEqual(read.filter((q) => q.type === 'Category').map((q) => q.title), ['$course$/Ionarium/Hoja 4821B']);
-  const names = await page.evaluate((fs) => fs.map((f) => window.IW.lang.chem.accepts('es', f)[0]), ITEMS.map((it) => it.f));
+  const names = preferred('es');
   const keyed = await page.$$eval('.wskey li', (l) => l.map((e) => e.textContent));
   assert.deepStrictEqual(qs.map((q) => q.title), ITEMS.map((it, i) => `Hoja 4821B, ejercicio ${i + 1}`));
   qs.forEach((q, i) => {
