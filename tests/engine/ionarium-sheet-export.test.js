@@ -21,6 +21,11 @@ import * as S from '../../page/ionarium/sheets/set.js';
 import * as X from '../../page/ionarium/sheets/export.js';
 import * as spelling from '../../page/ionarium/settings/spelling.js';
 import { crc32 } from '../../page/ionarium/common/zip.js';
+import * as language from '../../page/ionarium/settings/language.js';
+import * as T from '../../page/ionarium/text/t.js';
+import * as chem from '../../page/lang/chem.js';
+import * as sheetNames from '../../page/ionarium/sheets/names.js';
+import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
 
 const ALL = G.TOPICS.map((t) => t.id);
 const MIXED = { no: 4821, topics: ALL, dir: 'mix', count: 40 };
@@ -132,7 +137,8 @@ const READ = {
     group: (s) => s.ver, every: false,
     read(text, stem, sheets) {
       const rows = parseCsv(text, { bom: true });
-      assert.deepStrictEqual(rows[0], ['question', 'answer', 'topic', 'direction', 'version']);
+      // The header in the language the test reads in (English unless it chose another).
+      assert.deepStrictEqual(rows[0], ['question', 'answer', 'topic', 'direction', 'version'].map((k) => T.text('sheets.x.csv.' + k)));
       const items = sheets.flatMap((s) => s.items.map((it, i) => [s, it, i]));
       return rows.slice(1).map(([q, a, topic, direction, ver], k) => {
         const [, it] = items[k] || [];
@@ -295,5 +301,111 @@ test('a practice combination that may not exist says so in every export', () => 
   for (const f of X.FORMATS) {
     const got = READ[f.id].read(f.make(sheets, 'us'), `maybe-${f.id}`, sheets);
     sheets[0].items.forEach((it, i) => assert.strictEqual(got[i].text.endsWith(` (${X.MAYBE})`), !!it.why, `${f.id}: ${got[i].text}`));
+  }
+});
+
+// Exports in another language: the same items, named in it. Read back by the same readers (the
+// language chosen while they read, so that the CSV's header and labels are the language's), each
+// question must be the catalogue's text with the language's name and nothing left unfilled, the key's
+// answer first; graded, every name the key gives is right (and the English ones exactly when English is
+// asked for beside), every answer the export holds is one the key gives or an English name the
+// converter reads, and a wrong answer (another compound's name, a name run together, a formula's
+// wrong case or water count) is wrong.
+const LANGS = [['es', false], ['es', true], ['fr', false], ['fr', true], ['de', false], ['de', true]];
+const UNFILLED = /\{[A-Za-z_][A-Za-z0-9_]*\}/;
+const yes = () => true;
+const readsAs = (L, a, f) => { const c = chem.convert(L, a, yes); return !!(c.res && !c.res.err && c.res.f === f); };
+function raw(f, data) {
+  if (typeof data === 'string') return data;
+  const file = save(`raw-${f.id}.zip`, data), out = path.join(dir, `raw-${f.id}`);
+  execFileSync('unzip', ['-q', '-o', file, '-d', out]);
+  return execFileSync('unzip', ['-Z1', file], { encoding: 'utf8' }).trim().split('\n').map((n) => fs.readFileSync(path.join(out, n), 'utf8')).join('\n');
+}
+
+for (const [L, en] of LANGS) {
+  for (const fx of [FIXTURES[0], FIXTURES[3]]) {
+    for (const f of X.FORMATS) {
+      test(`${f.id} in ${L}${en ? ' with English beside' : ''}, ${fx.name}: the language's questions, the key's names, graded as the key says`, () => {
+        const data = f.make(fx.sheets, fx.sp, L, en);
+        assert.ok(!data.err, data.err);
+        const text = raw(f, data);
+        assert.doesNotMatch(text, UNFILLED, 'no parameter left unfilled');
+        if (f.id === 'gift') assert.ok(text.includes(T.text('sheets.x.giftCase', null, L)), 'the file says what GIFT cannot mark, in the language');
+        let got;
+        language.choose(L);
+        try { got = READ[f.id].read(data, `${L}-${en}-${fx.stem}`, fx.sheets); } finally { language.choose('en'); }
+        const items = fx.sheets.flatMap((s) => s.items.map((it, i) => [s, it, i]));
+        assert.strictEqual(got.length, items.length, 'every item, no other');
+        items.forEach(([s, it, i], k) => {
+          const q = got[k], at = `${f.id} ${L}: sheet ${s.no}${s.ver} item ${i + 1}`, sheet = `${s.no}${s.ver}`;
+          const n = sheetNames.names(it, L, fx.sp, en), maybe = it.why ? ` (${T.text('sheets.maybeNote', null, L)})` : '';
+          const group = { moodle: '$course$/Ionarium/' + T.text('sheets.x.sheet', { sheet }, L), gift: '$course$/Ionarium/' + T.text('sheets.x.sheet', { sheet }, L),
+            qti: T.text('sheets.x.sheet', { sheet }, L), csv: s.ver }[f.id];
+          assert.strictEqual(q.group, group, `${at}: its sheet`);
+          // CSV has no title of its own: its reader names the row.
+          if (f.id !== 'csv') assert.strictEqual(q.title, T.text('sheets.x.title', { sheet, i: i + 1 }, L), at);
+          for (const t of [q.title, q.text, ...q.answers]) assert.doesNotMatch(t, UNFILLED, at);
+          if (it.dir === 'nf') {
+            assert.strictEqual(n.name, chem.accepts(L, it.f)[0] || it.name, `${at}: the sheet asks the language's name`);
+            const ask = n.en && n.en !== n.name ? T.text('sheets.x.formulaOfEn', { name: n.name, en: n.en }, L) : T.text('sheets.x.formulaOf', { name: n.name }, L);
+            assert.strictEqual(q.text, ask + maybe, at);
+            assert.strictEqual(q.answers[0], it.f, `${at}: the key's answer`);
+            for (const a of q.answers) assert.strictEqual(ENG.formulaToName(a).name, it.name, `${at}: answer ${a}`);
+            for (const a of accepted(it, fx.sp, READ[f.id].every)) assert.ok(q.grade(a), `${at}: ${a} is right`);
+            for (const w of wrong(it, fx.sp)) assert.strictEqual(q.grade(w.t), w.kind === 'case' && !f.cased, `${at}: ${w.t} (${w.kind})`);
+            return;
+          }
+          assert.strictEqual(q.text, T.text('sheets.x.nameOf', { f: X.shown(it.f) }, L) + maybe, at);
+          // The key: the language's preferred name first, then the others it gives.
+          const key = [n.name, ...n.others];
+          assert.strictEqual(key[0], chem.accepts(L, it.f)[0], `${at}: the key's name is the language's`);
+          assert.strictEqual(q.answers[0], key[0], `${at}: the key's answer`);
+          for (const a of q.answers) assert.ok(readsAs(L, a, it.f), `${at}: answer ${a} read back as ${it.f}`);
+          if (!READ[f.id].every) return;
+          for (const a of key) assert.ok(q.grade(a), `${at}: the key's ${a} is right`);
+          const english = sheetNames.names(it, 'en', fx.sp).answers.filter((a) => readsAs(L, a, it.f));
+          if (en) {
+            assert.ok(q.grade(n.en), `${at}: the English ${n.en} is right`);
+            for (const a of english) assert.ok(q.grade(a), `${at}: the English ${a} is right`);
+            assert.deepStrictEqual(q.answers.filter((a) => !key.includes(a) && !english.includes(a)), [], `${at}: nothing the key does not give`);
+          } else {
+            assert.deepStrictEqual(q.answers, key, `${at}: the names the key gives, no other`);
+            for (const a of english) if (!key.some((x) => x.toLowerCase() === a.toLowerCase())) assert.ok(!q.grade(a), `${at}: the English ${a} is wrong`);
+          }
+          const others = items.filter(([, o]) => o.f !== it.f).map(([, o]) => sheetNames.names(o, L, fx.sp, en).name);
+          const runTogether = Array.from(n.name.matchAll(/ /g), (m) => n.name.slice(0, m.index) + n.name.slice(m.index + 1));
+          for (const w of others.concat(runTogether).filter((t) => !readsAs(L, t, it.f))) assert.ok(!q.grade(w), `${at}: ${w} is wrong`);
+        });
+      });
+    }
+  }
+}
+
+test('a refusal is said in the export\'s language', () => {
+  const s = { no: 9, ver: 'A', topics: ['cov'], dir: 'fn', count: 5, items: [{ topic: 'cov', name: 'a\\b', f: 'CO', alt: null, dir: 'fn' }] };
+  for (const [L] of LANGS) {
+    const f = X.format('gift'), got = f.make([s], 'us', L, false), name = chem.accepts(L, 'CO')[0];
+    if (name !== 'a\\b') continue;
+    assert.strictEqual(got.err, T.text('sheets.x.refused', { format: f.labelIn(L), item: T.text('sheets.x.item', { sheet: '9A', i: 1 }, L),
+      text: name, why: f.refuse.find((r) => r.re.test(name)).whyIn(L), instead: X.format('qti').labelIn(L) }, L));
+  }
+  // In English the item's own name stands; the refusal's text is the catalogue's.
+  const en = X.format('gift').make([s], 'us', 'en', false);
+  assert.strictEqual(en.err, 'GIFT cannot carry sheet 9A, item 1: "a\\b" holds a backslash, which GIFT reads as an escape. Export it as QTI 2.1 package instead.');
+});
+
+test('the worksheet texts: every key of the sheets section in all four catalogues, with the same parameters, plural where English is, in the language\'s plural categories', () => {
+  const keys = (L) => Object.keys(CATALOGUES[L]).filter((k) => k.startsWith('sheets.'));
+  const params = (v) => (typeof v === 'string' ? [v] : Object.values(v)).map((x) => [...x.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort().join(','));
+  for (const L of ['es', 'fr', 'de']) {
+    assert.deepStrictEqual(keys(L), keys('en'), L);
+    for (const k of keys('en')) {
+      const a = CATALOGUES.en[k], b = CATALOGUES[L][k];
+      assert.strictEqual(typeof b, typeof a, `${L} ${k}`);
+      assert.deepStrictEqual(new Set(params(b)), new Set(params(a)), `${L} ${k}: its parameters`);
+      if (typeof b === 'object') {
+        assert.deepStrictEqual(Object.keys(b).sort(), new Intl.PluralRules(L).resolvedOptions().pluralCategories.slice().sort(), `${L} ${k}: its plural forms`);
+      }
+    }
   }
 });

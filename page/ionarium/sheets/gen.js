@@ -5,6 +5,7 @@ import { ENG } from '../../shared/globals.js';
 
 import * as facts from '../../compound-facts.js';
 import { shufSeeded as shuffle } from '../../shared/shuffle.js';
+import * as T from '../text/t.js';
 
 var MIN = 5, MAX = 40, TOPNO = 99999;
 
@@ -38,31 +39,36 @@ function core(list, test) { return list.filter(function (i) { return i.core && !
 function monoA() { return core(ENG.ANS, function (a) { return a.k === 'mono'; }); }
 function cats(k) { return core(ENG.CATS, function (c) { return !k || c.k === k; }); }
 
-// The topics a sheet can draw on, in the order the pane offers them. pool(id) gives every candidate
-// item, those that do not exist as written included (they carry why); make() keeps those out unless
-// asked for them.
+// The topics a sheet can draw on, in the order the pane offers them, each labelled in the chosen
+// language. pool(id) gives every candidate item, those that do not exist as written included (they carry
+// why); make() keeps those out unless asked for them.
 var TOPICS = [
-  { id: 'fixed', label: 'Ionic compounds, fixed-charge metals', pool: function (id) { return pairs(id, cats('mono'), monoA()); } },
-  { id: 'tm', label: 'Ionic compounds, variable-charge metals', pool: function (id) { return pairs(id, cats('tm'), monoA()); } },
-  { id: 'poly', label: 'Polyatomic ions', pool: function (id) {
+  { id: 'fixed', get label() { return topicLabel('fixed'); }, pool: function (id) { return pairs(id, cats('mono'), monoA()); } },
+  { id: 'tm', get label() { return topicLabel('tm'); }, pool: function (id) { return pairs(id, cats('tm'), monoA()); } },
+  { id: 'poly', get label() { return topicLabel('poly'); }, pool: function (id) {
     var polyA = core(ENG.ANS, function (a) { return a.k === 'poly'; });
     return pairs(id, cats(), polyA).concat(pairs(id, cats('poly'), monoA()));
   } },
-  { id: 'cov', label: 'Covalent compounds (Greek prefixes)', pool: function (id) { return facts.sheetList('cov').map(function (f) { return named(id, f); }); } },
-  { id: 'acid', label: 'Acids', pool: function (id) {
+  { id: 'cov', get label() { return topicLabel('cov'); }, pool: function (id) { return facts.sheetList('cov').map(function (f) { return named(id, f); }); } },
+  { id: 'acid', get label() { return topicLabel('acid'); }, pool: function (id) {
     return ENG.ANS.map(function (a) {
       var x = ENG.acidOf(a), fact = x && facts.compoundFact(x.f);
       return x ? agreed(id, x.name, x.f, fact && fact.why) : null;
     });
   } },
-  { id: 'hyd', label: 'Hydrates', pool: function (id) { return facts.sheetList('hyd').map(function (f) { return named(id, f); }); } }
+  { id: 'hyd', get label() { return topicLabel('hyd'); }, pool: function (id) { return facts.sheetList('hyd').map(function (f) { return named(id, f); }); } }
 ];
-// The directions a sheet can ask in; a mixed sheet asks half its items each way.
-var DIRS = [
-  { id: 'nf', label: 'Name → formula', task: 'Write the formula of each compound.' },
-  { id: 'fn', label: 'Formula → name', task: 'Write the name of each compound.' },
-  { id: 'mix', label: 'Mixed', task: 'Write the formula of each named compound and the name of each formula.' }
-];
+// The directions a sheet can ask in; a mixed sheet asks half its items each way. label and task are in
+// the chosen language (dirLabel and task give them in another).
+var DIRS = ['nf', 'fn', 'mix'].map(function (id) {
+  return { id: id, get label() { return dirLabel(id); }, get task() { return task(id); } };
+});
+
+// A topic's label, a direction's label and what a sheet in that direction asks, in the chosen language
+// or in the one given. An unknown id throws.
+function topicLabel(id, lang) { return T.text('sheets.topic.' + topic(id).id, null, lang); }
+function dirLabel(id, lang) { return T.text('sheets.dir.' + dirOf(id).id, null, lang); }
+function task(id, lang) { return T.text('sheets.task.' + dirOf(id).id, null, lang); }
 
 // The record of an id; an unknown id is a fault of the caller and throws.
 function byId(list, what, id) {
@@ -130,4 +136,4 @@ function make(opts) {
   };
 }
 
-export { TOPICS, DIRS, MIN, MAX, TOPNO, topic, dirOf, pool, rng, shuffle, make };
+export { TOPICS, DIRS, MIN, MAX, TOPNO, topic, dirOf, topicLabel, dirLabel, task, pool, rng, shuffle, make };

@@ -8,6 +8,7 @@
 import * as notation from '../../notation.js';
 import { ENG } from '../../shared/globals.js';
 import * as sheetGen from './gen.js';
+import * as T from '../text/t.js';
 
 var VERSIONS = ['A', 'B', 'C', 'D'];
 var DROPS = 40;
@@ -26,11 +27,11 @@ function whole(it) {
 }
 
 // What makes an item harder than others of its topic. Every version has as many items with each mark
-// as version A, topic by topic.
+// as version A, topic by topic. label: in the chosen language.
 var MARKS = [
-  { id: 'brackets', label: 'brackets', has: function (it) { return /[([]/.test(it.f); } },
-  { id: 'whole', label: 'Hg₂²⁺', has: whole },
-  { id: 'hydrate', label: 'hydrates', has: function (it) { return it.f.indexOf('·') >= 0; } }
+  { id: 'brackets', get label() { return T.text('sheets.mark.brackets'); }, has: function (it) { return /[([]/.test(it.f); } },
+  { id: 'whole', get label() { return T.text('sheets.mark.whole'); }, has: whole },
+  { id: 'hydrate', get label() { return T.text('sheets.mark.hydrate'); }, has: function (it) { return it.f.indexOf('·') >= 0; } }
 ];
 
 // An item's kind: its topic and the marks it has, as one text. The generator's items are kept, and so
@@ -157,11 +158,11 @@ function all(c, drops) {
   });
 }
 
-// What the pane says of a sheet whose topics are too small a pool for four versions, or ''.
-function crowded(s) {
+// What the pane says of a sheet whose topics are too small a pool for four versions, or '': in the chosen
+// language or in the one given.
+function crowded(s, lang) {
   if (!s.crowded) return '';
-  return 'These topics hold too few items for four different versions: two of them share up to ' + s.shared + ' of their ' +
-    s.items.length + ' items. More topics or fewer items make the versions differ.';
+  return T.text('sheets.crowded', { shared: s.shared, n: s.items.length }, lang);
 }
 
 export { VERSIONS, DROPS, MARKS, kind, build, sheet, all, crowded };

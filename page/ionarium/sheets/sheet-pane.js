@@ -1,6 +1,6 @@
 // Worksheets: the teacher's choices in, a numbered sheet and its answer key out, ready to print, in
 // versions A to D, with items dropped and drawn again, kept in the address and exported for learning
-// platforms.
+// platforms, all in the chosen language (the same items in every language, named in it).
 import { ENG } from '../../shared/globals.js';
 import * as notation from '../../notation.js';
 import * as dom from '../../shared/dom.js';
@@ -8,11 +8,14 @@ import * as sheetGen from './gen.js';
 import * as sheetSet from './set.js';
 import * as sheetAddress from './address.js';
 import * as sheetExport from './export.js';
+import * as sheetNames from './names.js';
 import * as spelling from '../settings/spelling.js';
+import * as language from '../settings/language.js';
+import * as T from '../text/t.js';
 import * as lazy from '../common/lazy.js';
 import { saveFile } from '../../shared/save.js';
 
-var $ = dom.$, $$ = dom.$$, esc = notation.esc, spell = spelling.spell;
+var $ = dom.$, $$ = dom.$$, esc = notation.esc;
 var shOut = $('#shOut'), shMsg = $('#shMsg'), shNo = $('#shNo'), shCount = $('#shCount'), shDir = $('#shDir');
 var shMaybe = $('#shMaybe'), shVer = $('#shVer'), shAllVer = $('#shAllVer'), shAll = $('#shAll');
 var last = null, drops = [];
@@ -33,47 +36,62 @@ function whole(v, lo, hi) {
 function choices() {
   var topics = $$('#shTopics input:checked').map(function (b) { return b.value; });
   var no = whole(shNo.value, 1, sheetGen.TOPNO), count = whole(shCount.value, sheetGen.MIN, sheetGen.MAX);
-  if (!topics.length) return { err: 'Choose at least one topic.' };
-  if (count === null) return { err: 'The number of items is a whole number from ' + sheetGen.MIN + ' to ' + sheetGen.MAX + '.' };
-  if (no === null) return { err: 'The sheet number is a whole number from 1 to ' + sheetGen.TOPNO + '.' };
+  if (!topics.length) return { err: T.text('sheets.err.topic') };
+  if (count === null) return { err: T.text('sheets.err.count', { min: sheetGen.MIN, max: sheetGen.MAX }) };
+  if (no === null) return { err: T.text('sheets.err.number', { max: sheetGen.TOPNO }) };
   return { topics: topics, dir: shDir.value, count: count, no: no, maybe: shMaybe.checked,
     ver: Math.max(0, sheetSet.VERSIONS.indexOf(shVer.value)) };
 }
 
 function head(title, s) {
-  return '<div class="wshead"><h2>' + title + '</h2><div class="wsid"><p class="wsno">Sheet no. ' + s.no + '</p>' +
-    '<p class="wsver">Version ' + s.ver + '</p></div></div>' +
-    '<p class="wsmeta">' + esc(s.topics.map(function (t) { return sheetGen.topic(t).label; }).join(' · ')) +
-    ' — ' + esc(sheetGen.dirOf(s.dir).label) + ' — ' + s.items.length + ' items</p>';
+  return '<div class="wshead"><h2>' + title + '</h2><div class="wsid"><p class="wsno">' + T.html('sheets.head.no', { no: s.no }) + '</p>' +
+    '<p class="wsver">' + T.html('sheets.head.ver', { v: s.ver }) + '</p></div></div>' +
+    '<p class="wsmeta">' + T.html('sheets.head.meta', { topics: s.topics.map(function (t) { return sheetGen.topicLabel(t); }).join(' · '),
+      dir: sheetGen.dirLabel(s.dir), n: s.items.length }) + '</p>';
+}
+
+// An item's names in the chosen language, with the English name beside when the learner asks for it.
+function names(it) {
+  return sheetNames.names(it, language.current(), spelling.current(), language.withEnglish());
+}
+// The English name beside a name in another language, or ''.
+function english(n) {
+  return n.en && n.en !== n.name ? ' <span class="muted">' + T.html('sheets.key.en', { name: T.raw('<bdi lang="en">' + esc(n.en) + '</bdi>') }) + '</span>' : '';
 }
 
 function question(it, mixed, i) {
-  var ask = it.dir === 'nf' ? esc(spell(it.name)) : ENG.fHTML(it.f);
-  if (mixed) ask = '<span class="wsask">' + (it.dir === 'nf' ? 'Formula of' : 'Name of') + '</span> ' + ask;
+  var n = it.dir === 'nf' ? names(it) : null;
+  var ask = n ? esc(n.name) + english(n) : ENG.fHTML(it.f);
+  if (mixed) ask = '<span class="wsask">' + T.html(it.dir === 'nf' ? 'sheets.ask.nf' : 'sheets.ask.fn') + '</span> ' + ask;
   return '<li><span class="wsq">' + ask + maybe(it) + '</span><span class="wsa"></span>' +
-    '<button type="button" class="wsdrop" data-i="' + i + '" aria-label="Drop item ' + (i + 1) + ' and draw another" title="Drop this item and draw another">×</button></li>';
+    '<button type="button" class="wsdrop" data-i="' + i + '" aria-label="' + esc(T.text('sheets.drop.aria', { i: i + 1 })) +
+    '" title="' + esc(T.text('sheets.drop.title')) + '">×</button></li>';
 }
 
-function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + sheetExport.MAYBE + ')</span>' : ''; }
+function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + esc(sheetExport.maybe(language.current())) + ')</span>' : ''; }
 
+// The key gives the names the exports accept in the language: the preferred one, then the others.
 function key(it) {
   if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + maybe(it) + '</li>';
-  return '<li>' + esc(spell(it.name)) + (it.alt ? ' <span class="muted">(or ' + esc(spell(it.alt)) + ')</span>' : '') + maybe(it) + '</li>';
+  var n = names(it), or = new Intl.ListFormat(language.current(), { type: 'disjunction' }).format(n.others);
+  return '<li>' + esc(n.name) + (n.others.length ? ' <span class="muted">' + T.html('sheets.key.or', { alt: or }) + '</span>' : '') +
+    english(n) + maybe(it) + '</li>';
 }
 
 // A sheet and a key each print as a head that comes again at the top of every page they take (the
 // number, the version and, on the sheet, the name line), then their items.
 function sheetHTML(s) {
   var mixed = s.dir === 'mix';
-  return '<article class="wsheet"><div class="wsrun">' + head('Chemical formulas and names', s) +
-    '<p class="wsfill"><span>Name</span><span>Class</span><span>Date</span></p></div>' +
-    '<div class="wsbody"><p class="wsdo">' + sheetGen.dirOf(s.dir).task + '</p>' +
+  return '<article class="wsheet"><div class="wsrun">' + head(T.html('sheets.head.sheet'), s) +
+    '<p class="wsfill"><span>' + T.html('sheets.fill.name') + '</span><span>' + T.html('sheets.fill.class') + '</span><span>' +
+    T.html('sheets.fill.date') + '</span></p></div>' +
+    '<div class="wsbody"><p class="wsdo">' + T.html('sheets.task.' + sheetGen.dirOf(s.dir).id) + '</p>' +
     '<ol class="wsitems' + (s.dir === 'fn' || mixed ? ' wide' : '') + '">' +
     s.items.map(function (it, i) { return question(it, mixed, i); }).join('') + '</ol></div></article>';
 }
 
 function keyHTML(s) {
-  return '<article class="wkey"><div class="wsrun">' + head('Answer key', s) + '</div>' +
+  return '<article class="wkey"><div class="wsrun">' + head(T.html('sheets.head.key'), s) + '</div>' +
     '<div class="wsbody"><ol class="wskey">' + s.items.map(key).join('') + '</ol></div></article>';
 }
 
@@ -90,7 +108,7 @@ function refresh(note) {
     return;
   }
   last = sheetSet.sheet(c, c.ver, drops);
-  var short = last.short ? 'These topics hold only ' + last.items.length + ' different items, so the sheet has ' + last.items.length + '.' : '';
+  var short = last.short ? T.text('sheets.short', { n: last.items.length }) : '';
   say([note || '', short, sheetSet.crowded(last)].filter(function (x) { return x; }).join(' '));
   shOut.innerHTML = notation.sayHTML(render(last));
 }
@@ -127,6 +145,13 @@ function fresh() {
   changed();
 }
 
+// What the address gave that could not be used, in the chosen language, or ''.
+function unusable(c) {
+  if (!c.bad.length) return '';
+  if (!c.bad.every(function (k) { return T.has('sheets.field.' + k); })) return sheetAddress.message(c);
+  return T.text('sheets.address', { what: c.bad.map(function (k) { return T.text('sheets.field.' + k); }).join(', '), n: c.bad.length });
+}
+
 // Opens the sheet an address describes (the text after "#sheet="); what it gets wrong is set to its
 // default and said, and the address is written back as read.
 function fromAddress(text) {
@@ -139,20 +164,19 @@ function fromAddress(text) {
   shVer.value = sheetSet.VERSIONS[c.ver];
   drops = c.drops;
   if (c.spell) spelling.choose(c.spell);
-  refresh(sheetAddress.message(c));
+  refresh(unusable(c));
   remember();
 }
 
 function drop(i) {
   if (!last || !(i >= 0 && i < last.items.length) || drops.length >= sheetSet.DROPS) {
-    if (drops.length >= sheetSet.DROPS) say('At most ' + sheetSet.DROPS + ' items can be dropped from one sheet.');
+    if (drops.length >= sheetSet.DROPS) say(T.text('sheets.drop.max', { n: sheetSet.DROPS }));
     return;
   }
   var ver = sheetSet.VERSIONS.indexOf(last.ver), was = last.items[i].f;
   drops = drops.concat([{ v: ver, i: i }]);
   refresh();
-  say(last.items[i].f === was ? 'Item ' + (i + 1) + ' stays: its topic has no other item left.'
-    : 'Item ' + (i + 1) + ' dropped; another item of the same topic took its place.');
+  say(T.text(last.items[i].f === was ? 'sheets.drop.stays' : 'sheets.drop.done', { i: i + 1 }));
   remember();
   var b = $('.wsdrop[data-i="' + i + '"]', shOut);
   if (b) b.focus();
@@ -176,13 +200,13 @@ function exported() {
 function exportAs(id) {
   var f = sheetExport.format(id), sheets = exported();
   if (!sheets) return;
-  var out = f.make(sheets, spelling.current());
+  var lang = language.current(), out = f.make(sheets, spelling.current(), lang, language.withEnglish());
   if (out.err) {
     say(out.err);
     return;
   }
   saveFile(sheetExport.stem(sheets) + f.ext, out, f.type);
-  if (f.note) say(f.note);
+  if (f.noteIn(lang)) say(f.noteIn(lang));
 }
 
 // "Print all versions" and "All keys": the four versions' sheets, or their keys, each from a new page,
@@ -196,24 +220,53 @@ function printAll(keys) {
 
 // The limits the fields show and enforce are the generator's.
 function limits() {
-  $('label[for="shCount"]').textContent = 'Items (' + sheetGen.MIN + ' to ' + sheetGen.MAX + ')';
+  $('label[for="shCount"]').textContent = T.text('sheets.count', { min: sheetGen.MIN, max: sheetGen.MAX });
   shCount.setAttribute('min', String(sheetGen.MIN));
   shCount.setAttribute('max', String(sheetGen.MAX));
   shNo.setAttribute('min', '1');
   shNo.setAttribute('max', String(sheetGen.TOPNO));
 }
 
-function start() {
-  limits();
+// The pane's fixed texts in the chosen language: those its markup names by data-t (the element's text)
+// and data-t-title (its title). A text already shown is left alone.
+function statics() {
+  var pane = $('#pane-sheet');
+  $$('[data-t]', pane).forEach(function (e) {
+    var v = T.text(e.getAttribute('data-t'));
+    if (e.textContent !== v) e.textContent = v;
+  });
+  $$('[data-t-title]', pane).forEach(function (e) {
+    var v = T.text(e.getAttribute('data-t-title'));
+    if (e.getAttribute('title') !== v) e.setAttribute('title', v);
+  });
+}
+
+// The controls the pane writes: the topics, the directions, the versions and the exports.
+function controls() {
   $('#shTopics').insertAdjacentHTML('beforeend', sheetGen.TOPICS.map(function (t) {
     var on = sheetAddress.DEFAULT_TOPICS.indexOf(t.id) >= 0;
-    return '<label><input type="checkbox" value="' + t.id + '"' + (on ? ' checked' : '') + '> ' + esc(t.label) + '</label>';
+    return '<label><input type="checkbox" value="' + t.id + '"' + (on ? ' checked' : '') + '> ' + esc(sheetGen.topicLabel(t.id)) + '</label>';
   }).join(''));
-  shDir.innerHTML = sheetGen.DIRS.map(function (d) { return '<option value="' + d.id + '">' + esc(d.label) + '</option>'; }).join('');
-  shVer.innerHTML = sheetSet.VERSIONS.map(function (v) { return '<option value="' + v + '">Version ' + v + '</option>'; }).join('');
+  shDir.innerHTML = sheetGen.DIRS.map(function (d) { return '<option value="' + d.id + '">' + esc(sheetGen.dirLabel(d.id)) + '</option>'; }).join('');
+  shVer.innerHTML = sheetSet.VERSIONS.map(function (v) { return '<option value="' + v + '">' + T.html('sheets.verOption', { v: v }) + '</option>'; }).join('');
   $('#shExport').insertAdjacentHTML('beforeend', sheetExport.FORMATS.map(function (f) {
-    return '<button type="button" class="btn" data-export="' + f.id + '">' + esc(f.label) + '</button>';
+    return '<button type="button" class="btn" data-export="' + f.id + '">' + esc(f.labelIn(language.current())) + '</button>';
   }).join(''));
+}
+
+// The controls labelled again in the chosen language, each kept as it is (ticked, chosen, focused).
+function relabel() {
+  $$('#shTopics input').forEach(function (b) { b.nextSibling.nodeValue = ' ' + sheetGen.topicLabel(b.value); });
+  $$('option', shDir).forEach(function (o) { o.textContent = sheetGen.dirLabel(o.value); });
+  $$('option', shVer).forEach(function (o) { o.textContent = T.text('sheets.verOption', { v: o.value }); });
+  $$('[data-export]', $('#shExport')).forEach(function (b) { b.textContent = sheetExport.format(b.getAttribute('data-export')).labelIn(language.current()); });
+  limits();
+}
+
+function start() {
+  limits();
+  statics();
+  controls();
   $$('#shTopics input').forEach(function (b) { b.addEventListener('change', changed); });
   shMaybe.addEventListener('change', changed);
   [shDir, shCount, shNo].forEach(function (e) { e.addEventListener('input', changed); e.addEventListener('change', changed); });
@@ -237,6 +290,14 @@ function start() {
     if (!last) return;
     refresh();
     if (!$('#pane-sheet').hidden) remember();
+  });
+  // A new language (or English beside it) redraws the pane: its texts, its controls and the sheet, whose
+  // items stay the same; shown, the sheet's address takes the new language too.
+  language.onChange(function () {
+    statics();
+    relabel();
+    refresh();
+    if (last && !$('#pane-sheet').hidden) remember();
   });
   // The first sheet, once whatever opened the tab has run: a shared address brings a sheet of its own.
   // The address holds it at once, so that it can be shared or reloaded as it is.
