@@ -58,8 +58,10 @@ function table(head, rows, cls) {
 function card(lang, id, params, extra, examples) {
   var ps = {};
   Object.keys(params).forEach(function (k) { ps[k] = t.raw(params[k]); });
+  // Two examples that the language writes alike are shown once.
+  var texts = examples.map(function (ex) { return typed(ex, lang); }).filter(function (x, k, all) { return all.indexOf(x) === k; });
   return '<div class="rule"><h3>' + t.html('rules.' + id + '.title', null, lang) + '</h3><p>' + t.html('rules.' + id + '.text', ps, lang) + '</p>' + extra +
-    '<ul class="exs">' + examples.map(function (ex) { return exampleHTML(typed(ex, lang), lang); }).join('') + '</ul></div>';
+    '<ul class="exs">' + texts.map(function (x) { return exampleHTML(x, lang); }).join('') + '</ul></div>';
 }
 function heads(keys, lang) { return keys.map(function (k) { return t.html('rules.col.' + k, null, lang); }); }
 
