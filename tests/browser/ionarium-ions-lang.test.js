@@ -64,7 +64,7 @@ async function shown() {
       return out.join(' ');
     };
     return {
-      ions: text('#pane-ions'), rules: text('#pane-rules'), lang: document.documentElement.lang,
+      ions: text('#pane-ions'), rules: text('#pane-rules'),
       placeholder: document.getElementById('ionQ').placeholder,
       heads: Array.from(document.querySelectorAll('#ionTable h3'), (h) => h.textContent),
       cols: Array.from(document.querySelectorAll('#grp-monoan thead th'), (h) => h.textContent),

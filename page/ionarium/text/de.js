@@ -34,7 +34,7 @@ export const CAT = {
   'ions.note.variable': 'Die römische Zahl im Stock-Namen ist die Ladung jedes Metallatoms und damit die Ladung des Ions. In älteren Namen steht -o für die niedrigere und -i für die höhere Ladung (Ferro-, Ferri-).',
   'ions.note.variablePairs': 'Die römische Zahl im Stock-Namen ist die Ladung jedes Metallatoms und damit die Ladung des Ions, außer bei {pairs}. In älteren Namen steht -o für die niedrigere und -i für die höhere Ladung (Ferro-, Ferri-).',
   'ions.note.pair': '{name}, {ion}, {n} Atome mit je {q}',
-  'ions.note.monoan': 'Der Name des Elements endet auf -id. Die Säuren von {hydro} heißen „…wasserstoffsäure“; {noacid} bilden keine Säure.',
+  'ions.note.monoan': 'Der Name des Anions ist der Wortstamm des Elements, oft der lateinische, mit der Endung -id. Die Säuren von {hydro} heißen meist „…wasserstoffsäure“; {noacid} bilden keine Säure.',
   'ions.note.polyan': 'Die Oxoanionen eines Elements stehen beisammen: Per…at, -at, -it, Hypo…it. Zu einem -at-Ion gehört meist eine „…säure“, zu einem -it-Ion eine „…ige Säure“; die Namen der Säuren lernt man.',
   'ions.sub.group': 'Gruppe {g}: Ladung {q}',
   'ions.sub.learn': 'Eine übliche Ladung, nicht aus der Gruppe',

@@ -34,7 +34,7 @@ export const CAT = {
   'ions.note.variable': 'El número romano del nombre de Stock es la carga de cada átomo del metal, que es la carga del ion. En los nombres tradicionales, -oso indica la carga menor e -ico la mayor.',
   'ions.note.variablePairs': 'El número romano del nombre de Stock es la carga de cada átomo del metal, que es la carga del ion salvo en {pairs}. En los nombres tradicionales, -oso indica la carga menor e -ico la mayor.',
   'ions.note.pair': '{name}, {ion}, {n} átomos de {q} cada uno',
-  'ions.note.monoan': 'El nombre del elemento termina en -uro (el del oxígeno, óxido). Los ácidos de {hydro} se nombran «ácido …hídrico»; {noacid} no dan ácido.',
+  'ions.note.monoan': 'El nombre del anión es la raíz del elemento con la terminación -uro (para el oxígeno, óxido). Los ácidos de {hydro} se nombran «ácido …hídrico»; {noacid} no dan ácido.',
   'ions.note.polyan': 'Los oxoaniones de un mismo elemento van juntos: per-…-ato, -ato, -ito, hipo-…-ito. El ácido de un ion -ato es un ácido …ico; el de un ion -ito, un ácido …oso.',
   'ions.sub.group': 'Grupo {g}: carga {q}',
   'ions.sub.learn': 'Una sola carga habitual, que no da el grupo',

@@ -34,7 +34,7 @@ export const CAT = {
   'ions.note.variable': 'Le chiffre romain du nom de Stock est la charge de chaque atome du métal, qui est la charge de l\'ion. Dans les noms anciens, -eux indique la charge la plus basse et -ique la plus haute.',
   'ions.note.variablePairs': 'Le chiffre romain du nom de Stock est la charge de chaque atome du métal, qui est la charge de l\'ion sauf pour {pairs}. Dans les noms anciens, -eux indique la charge la plus basse et -ique la plus haute.',
   'ions.note.pair': '{name}, {ion}, {n} atomes de charge {q} chacun',
-  'ions.note.monoan': 'Le nom de l\'élément prend la terminaison -ure (celui de l\'oxygène : oxyde). Les acides de {hydro} se nomment « acide …hydrique » ; {noacid} ne donnent pas d\'acide.',
+  'ions.note.monoan': 'Le nom de l\'anion est la racine de l\'élément suivie de -ure (pour l\'oxygène : oxyde). Les acides de {hydro} se nomment « acide …hydrique » ; {noacid} ne donnent pas d\'acide.',
   'ions.note.polyan': 'Les oxoanions d\'un même élément sont regroupés : per…ate, -ate, -ite, hypo…ite. L\'acide d\'un ion -ate est un acide …ique ; celui d\'un ion -ite, un acide …eux.',
   'ions.sub.group': 'Groupe {g} : charge {q}',
   'ions.sub.learn': 'Une seule charge courante, que le groupe ne donne pas',
