@@ -9,6 +9,7 @@ import * as catalog from '../../page/ionarium/ions/catalog.js';
 import * as chem from '../../page/lang/chem.js';
 import { LANGS } from '../../page/lang/langs.js';
 import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
+import { counts } from '../../page/notation.js';
 
 const { IONS, ENG } = loadEngine();
 const IDS = LANGS.map((l) => l.id);
@@ -77,6 +78,21 @@ test('the search finds every row by its names in the language, with or without a
       if (r.ion.t === 'anion' && chem.acidName(id, r.ion)) texts.push(chem.acidName(id, r.ion));
       for (const text of texts) {
         if (!catalog.matches(r, catalog.parse(text, id))) problems.push(`${id}: ${r.ion.f} ${r.ion.q} not found by "${text}"`);
+      }
+    }
+    assert.deepStrictEqual(problems, []);
+  }
+});
+
+test('the search finds a metal of more than one charge by its name in the language and its charge', () => {
+  for (const id of IDS) {
+    const rows = rowsOf(catalog.build(id)), problems = [];
+    for (const r of rows.filter((x) => x.ion.k === 'tm')) {
+      const el = catalog.elementOf(r.ion), per = r.ion.q / counts(r.ion.f)[el.s];
+      for (const text of [chem.elementName(id, el.s) + ' ' + per, catalog.fold(chem.elementName(id, el.s)) + ' ' + per]) {
+        const p = catalog.parse(text, id);
+        const found = rows.filter((x) => catalog.matches(x, p)).map((x) => x.ion);
+        if (!found.includes(r.ion) || found.some((i) => catalog.elementOf(i) !== el)) problems.push(`${id}: "${text}" finds ${found.map((i) => i.f + ' ' + i.q)}`);
       }
     }
     assert.deepStrictEqual(problems, []);

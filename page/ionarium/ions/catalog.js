@@ -170,7 +170,7 @@ function elementNamed(name, lang) {
 
 // What a search text can mean: a charge ("2-", "+3", "²⁻"), formulas with or without a charge
 // ("so4", "SO₄²⁻", "Fe3+", "NO3-"), an element by symbol or name ("S", "chlorine"), a metal with its
-// charge ("iron 3", "iron three"), and a piece of a name ("sulphate"), in English or in the language
+// charge ("iron 3", "iron three", "hierro 3"), and a piece of a name ("sulphate"), in English or in the language
 // lang (English unless given). Null for an empty text. Read in time linear in the text: the reader
 // gives at most three readings of a typed ion.
 function parse(text, lang) {
@@ -189,8 +189,9 @@ function parse(text, lang) {
   reader.ionReadings(raw).forEach(function (r) {
     if (/^[A-Za-z0-9()]*$/.test(r.f) && /^[(]*[A-Za-z]/.test(r.f)) out.formulas.push({ f: formulaKey(r.f), q: r.q });
   });
-  var mc = reader.nameWithCharge(raw);
-  if (mc && ELN[mc[0]]) {
+  // A metal with its charge, named in English or in the language ("hierro 3", "Eisen III").
+  var mc = reader.nameWithCharge(lang === 'en' ? raw : fold(raw));
+  if (mc && (ELN[mc[0]] || elementNamed(mc[0], lang))) {
     out.name = squash(mc[0] + '(' + reader.ROMAN[mc[1]] + ')');
     return out;
   }
