@@ -86,7 +86,7 @@ test('each language redraws the ion table and the rules with no English word the
   const english = new Set([...catWords('en', ['ions', 'rules']), ...words(en.ions), ...words(en.rules)]);
   const engChem = chemWords('en', en.examples.concat(en.formulas));
   for (const lang of LANGS) {
-    assert.strictEqual(await page.evaluate((l) => IW.lang(l), lang), true, lang);
+    assert.strictEqual(await page.evaluate((l) => IW.lang.language.choose(l), lang), true, lang);
     const s = await shown();
     // The language's own words: its catalogue, and its chemistry for every example and every formula
     // the rules draw; a formula typed as an example is no word of any language.
@@ -112,7 +112,7 @@ test('each language redraws the ion table and the rules with no English word the
     assert.strictEqual(new Set(s.examples).size, s.examples.length, lang);
   }
   // Back in English, both panes are again exactly what the build and the first drawing wrote.
-  await page.evaluate(() => IW.lang('en'));
+  await page.evaluate(() => IW.lang.language.choose('en'));
   const back = await page.evaluate(() => ({ table: document.getElementById('ionTable').innerHTML, rules: document.getElementById('rulesBody').innerHTML }));
   assert.strictEqual(back.table, html.table);
   assert.strictEqual(back.rules, html.rules);
@@ -123,7 +123,7 @@ test('every row shows the language\'s names of its ion and acid, and with Englis
   const ionHTML = new Map(ALL().map((ion) => [eng.ENG.ionHTML(ion), ion]));
   for (const lang of LANGS) {
     for (const withEnglish of [false, true]) {
-      const s = await page.evaluate(([l, w]) => { IW.lang(l); IW.withEnglish(w); return null; }, [lang, withEnglish]).then(shown);
+      const s = await page.evaluate(([l, w]) => { IW.lang.language.choose(l); IW.lang.language.setWithEnglish(w); return null; }, [lang, withEnglish]).then(shown);
       assert.strictEqual(s.rows.length, ionHTML.size, lang);
       const problems = [];
       for (const r of s.rows) {
@@ -143,7 +143,7 @@ test('every row shows the language\'s names of its ion and acid, and with Englis
       assert.deepStrictEqual(problems, [], `${lang}${withEnglish ? ' with English' : ''}`);
     }
   }
-  await page.evaluate(() => { IW.withEnglish(false); IW.lang('en'); });
+  await page.evaluate(() => { IW.lang.language.setWithEnglish(false); IW.lang.language.choose('en'); });
   assert.deepStrictEqual(page.errors, []);
 });
 
@@ -152,7 +152,7 @@ test('the search reads names in the language and in English, and answers in the 
   const count = (v, n) => (typeof v === 'string' ? v : v[new Intl.PluralRules(lang).select(n)] || v.other);
   let lang;
   for (lang of LANGS) {
-    await page.evaluate((l) => IW.lang(l), lang);
+    await page.evaluate((l) => IW.lang.language.choose(l), lang);
     const cat = CATS[lang];
     for (const q of [chem.ionName(lang, sulfate).bare, chem.ionName(lang, sulfate).name, eng.ENG.bare(sulfate.n)]) {
       await page.fill('#ionQ', q);
@@ -171,6 +171,6 @@ test('the search reads names in the language and in English, and answers in the 
     const all = await page.evaluate(() => [document.getElementById('ionCount').textContent, document.querySelectorAll('#ionTable tr[data-i]').length]);
     assert.strictEqual(all[0], count(cat['ions.count'], all[1]).replace('{n}', all[1]), lang);
   }
-  await page.evaluate(() => IW.lang('en'));
+  await page.evaluate(() => IW.lang.language.choose('en'));
   assert.deepStrictEqual(page.errors, []);
 });

@@ -1,8 +1,11 @@
-// Test hook: set last, so that its presence says the page has started. IW.lang(id) chooses the language
-// as the learner's menu does (false for an unknown id), IW.withEnglish(b) the English names beside.
+// Test hook: set last, so that its presence says the page has started.
 import * as nav from './nav.js';
 import * as catalog from '../ions/catalog.js';
 import * as convcore from '../convert/convert.js';
+import * as chem from '../../lang/chem.js';
+import * as t from '../text/t.js';
 import * as language from '../settings/language.js';
 
-window.IW = { open: nav.open, catalog: catalog, convcore: convcore, lang: language.choose, withEnglish: language.setWithEnglish };
+window.IW = { open: nav.open, catalog: catalog, convcore: convcore,
+  // The language shown, its catalogue and its chemistry, for the tests to compare the page against.
+  lang: { chem: chem, t: t, language: language } };
