@@ -16,15 +16,20 @@ const IDS = LANGS.map((l) => l.id);
 const rowsOf = (secs) => secs.flatMap((s) => Array.from(s.subs)).flatMap((u) => Array.from(u.rows));
 const ours = (k) => /^(ions|rules)\./.test(k);
 
-test('the ions and rules sections hold the same keys in every catalogue, plural values with the same shape', () => {
+// The parameters a value names, each once, sorted.
+const params = (v) => [...new Set((typeof v === 'object' ? Object.values(v) : [v]).join(' ').match(/\{[A-Za-z0-9_]+\}/g) || [])].sort();
+
+test('the ions and rules sections hold the same keys in every catalogue, with the same parameters and the language\'s plural forms', () => {
   const en = Object.keys(CATALOGUES.en).filter(ours).sort();
   assert.ok(en.length > 50);
   for (const id of IDS) {
     assert.deepStrictEqual(Object.keys(CATALOGUES[id]).filter(ours).sort(), en, id);
+    const forms = new Intl.PluralRules(id).resolvedOptions().pluralCategories.slice().sort();
     for (const k of en) {
       const v = CATALOGUES[id][k];
       assert.strictEqual(typeof v, typeof CATALOGUES.en[k], `${id} ${k}`);
-      if (typeof v === 'object') assert.ok(typeof v.other === 'string' && typeof v.one === 'string', `${id} ${k}`);
+      if (typeof v === 'object') assert.deepStrictEqual(Object.keys(v).sort(), forms, `${id} ${k}`);
+      assert.deepStrictEqual(params(v), params(CATALOGUES.en[k]), `${id} ${k}: parameters`);
       // Markup only as the catalogues allow it: no attribute, no entity.
       for (const s of typeof v === 'object' ? Object.values(v) : [v]) {
         assert.doesNotMatch(s, /<[a-z]+ |&[a-z#0-9]+;/i, `${id} ${k}`);

@@ -26,10 +26,10 @@ function hint(lang) {
 // again only in another language or spelling, at start when that is the chosen one, so that it is
 // always in the chosen language and spelling, shown or not. The search reaches its rows from the
 // section's first opening (or printing).
-var drawnAs = spelling.DEFAULT + ' en false', trs = null, narrowed = false;
+var drawnAs = [spelling.DEFAULT, 'en', false].join('|'), trs = null, narrowed = false;
 function respell() {
   var lang = language.current(), english = lang !== 'en' && language.withEnglish();
-  var as = spelling.current() + ' ' + lang + ' ' + english;
+  var as = [spelling.current(), lang, english].join('|');
   if (as === drawnAs && $('#ionTable tr[data-i]')) return;
   $('#ionTable').innerHTML = iontable.html(spelling.current(), lang, english);
   drawnAs = as;

@@ -13,26 +13,30 @@ import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
+import { EXAMPLES, ACID_ROWS } from './examples.js';
 
 var $ = dom.$, esc = notation.esc;
 
 function cap(s) { return s.charAt(0).toUpperCase() + s.slice(1); }
 function ionOf(f, q) { return ENG.ANS.concat(IONS).filter(function (i) { return i.f === f && i.q === q; })[0]; }
-function anionNamed(b) { return ENG.ANS.filter(function (a) { return ENG.bare(a.n) === b; })[0]; }
-// An example that is a wrong name, written in each language (the refusal it meets is the lesson).
-function bad(key) { return { bad: key }; }
+// An ion by its key: formula, space, charge ("SO4 -2").
+function ionKeyed(k) { var p = k.split(' '); return ionOf(p[0], +p[1]); }
+// A language's names that carry no charge or numeral in brackets: the traditional and common ones
+// (cloruro férrico, ferrique) rather than the systematic forms (hierro(3+)).
+function unbracketed(names) { return names.filter(function (n) { return n.indexOf('(') < 0; }); }
 
 // An example as typed in a language. English examples are as written; in another language a formula
 // stays, a name becomes the language's name of the same compound (its preferred one where the English
-// example is the preferred English name, else its first other name), and a wrong name is the language's
-// own.
+// example is the preferred English name, else its first other name without brackets, else its first
+// other name), and a wrong name is the language's own.
 function typed(ex, lang) {
   if (ex.bad) return t.text(ex.bad, null, lang);
   if (lang === 'en' || !convcore.isName(ex)) return ex;
   var r = convcore.run(ex).res, own = r && r.f ? chem.nameOf(lang, r.f) : null;
   if (!own) return r && r.f ? r.f : ex;
   var en = ENG.formulaToName(r.f);
-  return en && en.name && catalog.fold(en.name) === catalog.fold(ex) || !own.alts.length ? own.name : own.alts[0];
+  if (en && en.name && catalog.fold(en.name) === catalog.fold(ex) || !own.alts.length) return own.name;
+  return unbracketed(own.alts)[0] || own.alts[0];
 }
 
 // One example: the text as typed, and what the converter makes of it in the language (its message
@@ -53,14 +57,18 @@ function table(head, rows, cls) {
     }).join('') + '</tbody></table>';
 }
 
-// A card: its title and text from the catalogue (the text's parameters given as markup), its table, and
-// its examples in the language.
-function card(lang, id, params, extra, examples) {
+// A catalogue text with its parameters given as markup.
+function para(key, params, lang) {
   var ps = {};
-  Object.keys(params).forEach(function (k) { ps[k] = t.raw(params[k]); });
+  Object.keys(params || {}).forEach(function (k) { ps[k] = t.raw(params[k]); });
+  return t.html(key, ps, lang);
+}
+
+// A card: its title from the catalogue, its text, its table, and its examples in the language.
+function card(lang, id, text, extra) {
   // Two examples that the language writes alike are shown once.
-  var texts = examples.map(function (ex) { return typed(ex, lang); }).filter(function (x, k, all) { return all.indexOf(x) === k; });
-  return '<div class="rule"><h3>' + t.html('rules.' + id + '.title', null, lang) + '</h3><p>' + t.html('rules.' + id + '.text', ps, lang) + '</p>' + extra +
+  var texts = EXAMPLES[id].map(function (ex) { return typed(ex, lang); }).filter(function (x, k, all) { return all.indexOf(x) === k; });
+  return '<div class="rule"><h3>' + t.html('rules.' + id + '.title', null, lang) + '</h3><p>' + text + '</p>' + extra +
     '<ul class="exs">' + texts.map(function (x) { return exampleHTML(x, lang); }).join('') + '</ul></div>';
 }
 function heads(keys, lang) { return keys.map(function (k) { return t.html('rules.col.' + k, null, lang); }); }
@@ -88,10 +96,18 @@ function groupRows() {
   });
 }
 
+// An ion's older names in a language (English: its -ous/-ic name; another language: its names without
+// brackets, férrico, ferrique), none where the language's schools use none.
+function older(i, lang) {
+  return lang === 'en' ? [ENG.bare(i.old)] : unbracketed(chem.ionName(lang, i).others);
+}
+
+// The metal ions with an -ous/-ic name: ion, Stock name, and the older names where the language has any.
 function stockRows(lang) {
-  return IONS.filter(function (i) { return i.k === 'tm' && /ous|ic/.test(i.old || ''); }).map(function (i) {
-    if (lang === 'en') return [ENG.ionHTML(i), esc(ENG.bare(i.n)), esc(ENG.bare(i.old))];
-    return [ENG.ionHTML(i), bare(i, lang), esc(chem.ionName(lang, i).others.join(', '))];
+  var ions = IONS.filter(function (i) { return i.k === 'tm' && /ous|ic/.test(i.old || ''); });
+  var any = ions.some(function (i) { return older(i, lang).length > 0; });
+  return ions.map(function (i) {
+    return [ENG.ionHTML(i), lang === 'en' ? esc(ENG.bare(i.n)) : bare(i, lang)].concat(any ? [esc(older(i, lang).join(', '))] : []);
   });
 }
 
@@ -115,9 +131,9 @@ function prefixRows(lang) {
 }
 
 function acidRows(lang) {
-  return [['ate', ['sulfate', 'nitrate', 'carbonate']], ['ite', ['sulfite', 'nitrite']], ['ide', ['chloride', 'sulfide']]].map(function (r) {
-    return [t.html('rules.acid.' + r[0], null, lang), r[1].map(function (b) {
-      var a = anionNamed(b), acid = ENG.acidOf(a);
+  return ACID_ROWS.map(function (r) {
+    return [t.html('rules.acid.' + r[0], null, lang), r[1].map(function (k) {
+      var a = ionKeyed(k), acid = ENG.acidOf(a);
       return ENG.ionHTML(a) + ' ' + bare(a, lang) + ' → ' + ENG.fHTML(acid.f) + ' ' + acidOf(a, lang);
     }).join('<br>')];
   });
@@ -135,8 +151,8 @@ function familyRows(lang) {
 function hydrateRows(lang) {
   var rows = [];
   for (var k = 1; k < ENG.PRE.length; k++) {
-    var r = ENG.nameToFormula('copper(II) sulfate ' + ENG.PRE[k] + 'hydrate');
-    rows.push(lang === 'en' ? [k, esc(ENG.PRE[k]) + 'hydrate', ENG.fHTML(r.f.slice(r.f.indexOf('·')))] : [k, ENG.fHTML(r.f), nameOf(r.f, lang)]);
+    var f = 'CuSO4·' + (k > 1 ? k : '') + 'H2O';
+    rows.push(lang === 'en' ? [k, esc(ENG.PRE[k]) + 'hydrate', ENG.fHTML(f.slice(f.indexOf('·')))] : [k, ENG.fHTML(f), nameOf(f, lang)]);
   }
   return rows;
 }
@@ -155,34 +171,29 @@ var LATIN = IONS.filter(function (i) {
 });
 
 function body(lang) {
-  var fe3 = ENG.ionHTML(ionOf('Fe', 3)), hg = bare(HG2, lang);
+  var fe3 = ENG.ionHTML(ionOf('Fe', 3)), hg = bare(HG2, lang), stock = stockRows(lang);
+  var latin = [].concat.apply([], LATIN.map(function (i) { return older(i, lang).map(esc); }));
   return [
-  card(lang, 'group', {
+  card(lang, 'group', para('rules.group.text', {
     learnt: cap(words(LEARNT.map(function (i) { return esc(chem.elementName(lang, catalog.elementOf(i).s)); }), lang)),
-    ions: words(LEARNT.map(ENG.ionHTML), lang), ex: nameOf('CaCl2', lang), ex2: nameOf('AlCl3', lang) },
-    table(heads(['group', 'charge', 'ions'], lang), groupRows()),
-    ['calcium chloride', 'aluminum oxide', 'magnesium nitride', 'Na2S']),
-  card(lang, 'stock', {
-    fe: bare(ionOf('Fe', 3), lang), fe3: fe3, hg: hg, hg2: ENG.ionHTML(HG2), n: String(HG2N), q: notation.sgn(HG2.q / HG2N),
-    latin: words(LATIN.map(function (i) { return esc(ENG.bare(i.old)); }), lang), exHg: nameOf('Hg2Cl2', lang), exFe: nameOf('Fe2(SO4)3', lang) },
-    table(heads(['ion', 'stock', 'older'], lang), stockRows(lang), 'stock'),
-    ['iron(III) chloride', 'ferric chloride', 'FeCl2', 'SnO2', 'cuprous oxide', bad('rules.bad.noNumeral'), bad('rules.bad.oneCharge')]),
-  card(lang, 'prefix', { ex: nameOf('N2O5', lang) },
-    table(heads(lang === 'en' ? ['number', 'prefix', 'beforeOxide'] : ['number', 'formula', 'name'], lang), prefixRows(lang)),
-    ['CO', 'CO2', 'N2O5', 'dinitrogen pentaoxide', 'P4O10', 'SiCl4', 'carbon monooxide', bad('rules.bad.mono')]),
-  card(lang, 'acid', {
+    ions: words(LEARNT.map(ENG.ionHTML), lang) }, lang),
+    table(heads(['group', 'charge', 'ions'], lang), groupRows())),
+  // The older names' sentence where the language has older names.
+  card(lang, 'stock', [para('rules.stock.text', { fe: bare(ionOf('Fe', 3), lang), fe3: fe3, hg: hg, hg2: ENG.ionHTML(HG2), n: String(HG2N),
+    q: notation.sgn(HG2.q / HG2N) }, lang)].concat(latin.length ? [para('rules.stock.older', { latin: words(latin, lang) }, lang)] : [],
+    [para('rules.stock.end', null, lang)]).join(' '),
+    table(heads(['ion', 'stock', 'older'].slice(0, stock[0].length), lang), stock, 'stock')),
+  card(lang, 'prefix', para('rules.prefix.text', null, lang),
+    table(heads(lang === 'en' ? ['number', 'prefix', 'beforeOxide'] : ['number', 'formula', 'name'], lang), prefixRows(lang))),
+  card(lang, 'acid', para('rules.acid.text', {
     azide: bare(AZIDE, lang), azideAcid: acidOf(AZIDE, lang),
-    noacid: words(IDE_NOACID.map(function (i) { return bare(i, lang); }), lang) },
-    table(heads(['anionAcid', 'examples'], lang), acidRows(lang)),
-    ['H2SO4', 'HNO2', 'HCl', 'H3PO4', 'sulfuric acid', 'hypochlorous acid', 'hydrobromic acid', 'CH3COOH']),
-  card(lang, 'family', { ex: nameOf('NaHCO3', lang) },
-    table(heads(['ion', 'name', 'acid'], lang), familyRows(lang)),
-    ['KClO4', 'NaClO', 'sodium bicarbonate', 'NaHSO4', 'potassium dihydrogen phosphate']),
-  card(lang, 'hydrate', { ex: nameOf('CuSO4·5H2O', lang) },
-    table(heads(lang === 'en' ? ['water', 'nameEnding', 'formulaEnding'] : ['water', 'formula', 'name'], lang), hydrateRows(lang)),
-    ['CuSO4·5H2O', 'copper(II) sulfate pentahydrate', 'magnesium sulfate heptahydrate', 'Na2CO3·10H2O', 'CuSO4·H2O', 'CO2·H2O']),
-  card(lang, 'whole', { Hg: cap(hg), hg: hg, hg2: ENG.ionHTML(HG2), o2name: esc(chem.ionName(lang, O2).name), o2: ENG.ionHTML(O2) },
-    '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
+    noacid: words(IDE_NOACID.map(function (i) { return bare(i, lang); }), lang) }, lang),
+    table(heads(['anionAcid', 'examples'], lang), acidRows(lang))),
+  card(lang, 'family', para('rules.family.text', null, lang),
+    table(heads(['ion', 'name', 'acid'], lang), familyRows(lang))),
+  card(lang, 'hydrate', para('rules.hydrate.text', null, lang),
+    table(heads(lang === 'en' ? ['water', 'nameEnding', 'formulaEnding'] : ['water', 'formula', 'name'], lang), hydrateRows(lang))),
+  card(lang, 'whole', para('rules.whole.text', { Hg: cap(hg), hg2: ENG.ionHTML(HG2), o2name: esc(chem.ionName(lang, O2).name), o2: ENG.ionHTML(O2) }, lang), '')
 ].join('');
 }
 
