@@ -25,18 +25,37 @@ function ionKeyed(k) { var p = k.split(' '); return ionOf(p[0], +p[1]); }
 // (cloruro férrico, ferrique) rather than the systematic forms (hierro(3+)).
 function unbracketed(names) { return names.filter(function (n) { return n.indexOf('(') < 0; }); }
 
+// The older names of every ion in a language (férrico, bicarbonato), folded, worked out once.
+var OLDER = {};
+function olderWords(lang) {
+  if (!OLDER[lang]) {
+    OLDER[lang] = [];
+    ENG.ANS.concat(IONS).forEach(function (i) {
+      unbracketed(chem.ionName(lang, i).others).forEach(function (n) { OLDER[lang].push(catalog.fold(n)); });
+    });
+  }
+  return OLDER[lang];
+}
+
 // An example as typed in a language. English examples are as written; in another language a formula
-// stays, a name becomes the language's name of the same compound (its preferred one where the English
-// example is the preferred English name, else its first other name without brackets, else its first
-// other name), and a wrong name is the language's own.
+// stays, a name becomes the language's name of the same compound, and a wrong name is the language's
+// own. The name is the preferred one where the English example is the preferred English name; the
+// language's first other form where the English example is another accepted form (pentaoxide); and
+// where the English example is an older name (ferric chloride), the language's other name built on an
+// older ion name (cloruro férrico), or its preferred name where its schools use none.
 function typed(ex, lang) {
   if (ex.bad) return t.text(ex.bad, null, lang);
   if (lang === 'en' || !convcore.isName(ex)) return ex;
   var r = convcore.run(ex).res, own = r && r.f ? chem.nameOf(lang, r.f) : null;
   if (!own) return r && r.f ? r.f : ex;
-  var en = ENG.formulaToName(r.f);
-  if (en && en.name && catalog.fold(en.name) === catalog.fold(ex) || !own.alts.length) return own.name;
-  return unbracketed(own.alts)[0] || own.alts[0];
+  var en = chem.nameOf('en', r.f), x = catalog.fold(ex);
+  if (!en || catalog.fold(en.name) === x) return own.name;
+  if (en.alts.some(function (a) { return catalog.fold(a) === x; })) return own.alts[0] || own.name;
+  var words = olderWords(lang);
+  return own.alts.filter(function (a) {
+    var fa = catalog.fold(a);
+    return words.some(function (w) { return fa.indexOf(w) >= 0; });
+  })[0] || own.name;
 }
 
 // One example: the text as typed, and what the converter makes of it in the language (its message
