@@ -1,8 +1,11 @@
-// The ion table as a teacher hands it out: every ion of the data in its group, and the search over it.
-// Needs no document, so it runs as well in Node.
+// The ion table as a teacher hands it out: every ion of the data in its group, and the search over it,
+// in each of Ionarium's languages. Needs no document, so it runs as well in Node.
 import { IONS, ENG } from '../../shared/globals.js';
 import * as notation from '../../notation.js';
 import * as reader from '../../reader.js';
+import * as chem from '../../lang/chem.js';
+import * as langs from '../../lang/langs.js';
+import * as t from '../text/t.js';
 
 // Periodic group of an element from its atomic number (up to radon); 0 for the lanthanoids after La.
 function groupOf(z) {
@@ -26,35 +29,49 @@ function elementOf(ion) {
 // Every ion of the table, then the anions that only the converters hold.
 var ALL = IONS.concat(ENG.ANS.filter(function (a) { return IONS.indexOf(a) < 0; }));
 
-// Search keys: a name as the reader reads it, every run of other characters one space, so that
-// "iron(III)" and "iron iii" read alike, and neither finds "iron(II) ion".
+// Search keys: a name as the reader reads it, accents and ß folded (ácido, acido; Säure, saure), every
+// run of other characters one space, so that "iron(III)" and "iron iii" read alike, and neither finds
+// "iron(II) ion".
+function fold(s) {
+  return String(s).toLowerCase().normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ß/g, 'ss');
+}
 function squash(s) {
-  return reader.normName(s).replace(/[^a-z0-9]+/g, ' ').trim();
+  return reader.normName(fold(s)).replace(/[^a-z0-9]+/g, ' ').trim();
 }
 function formulaKey(f) { return String(f).toLowerCase().replace(/[()[\]]/g, ''); }
 
 function rowOf(ion) {
-  return { ion: ion, acid: ion.t === 'anion' ? ENG.acidOf(ion) : null, keys: null };
+  return { ion: ion, acid: ion.t === 'anion' ? ENG.acidOf(ion) : null, keys: {} };
 }
 
-// A row's search keys, worked out at its first search rather than while the page loads.
-function keysOf(row) {
-  if (row.keys) return row.keys;
+// A row's search keys in a language, worked out at its first search in it rather than while the page
+// loads: its English names (as the reader reads them) and, in another language, its names there too.
+function keysOf(row, lang) {
+  lang = lang || 'en';
+  if (row.keys[lang]) return row.keys[lang];
   var ion = row.ion, acid = row.acid;
-  row.keys = {
+  var names = [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion));
+  if (lang !== 'en') {
+    var own = chem.ionName(lang, ion);
+    names = names.concat([own.name, own.bare], own.others, ion.t === 'anion' ? [chem.acidName(lang, ion)] : []);
+  }
+  row.keys[lang] = {
     f: formulaKey(ion.f), acid: acid ? formulaKey(acid.f) : '',
-    names: [ion.n, ion.old, acid && acid.name].filter(Boolean).concat(reader.ionNames(ion)).map(squash),
+    names: names.filter(Boolean).map(squash),
     els: Object.keys(notation.counts(ion.f))
   };
-  return row.keys;
+  return row.keys[lang];
 }
 
-// Names as words in a sentence: "a, b and c".
-function words(list) {
-  return list.length > 1 ? list.slice(0, -1).join(', ') + ' and ' + list[list.length - 1] : list.join('');
+// Names as words in a sentence in the language: "a, b and c".
+function words(list, lang) {
+  return list.length > 1 ? t.text('ions.and', { a: list.slice(0, -1).join(', '), b: list[list.length - 1] }, lang) : list.join('');
 }
 function ionText(ion) { return notation.uSub(ion.f) + notation.uChg(ion.q); }
-function elName(ion) { return ENG.EL[/^[A-Z][a-z]?/.exec(ion.f)[0]].n.toLowerCase(); }
+function symOf(ion) { return /^[A-Z][a-z]?/.exec(ion.f)[0]; }
+function elName(ion, lang) { return chem.elementName(lang, symOf(ion)); }
+function bareName(ion, lang) { return chem.ionName(lang, ion).bare; }
+function cap(s) { return s.charAt(0).toUpperCase() + s.slice(1); }
 
 // What the notes say of the rows, from the rows: the one-charge cations whose charge the group does not
 // give; the ions kept whole, whose numeral is the charge of each atom; the monatomic anions with an acid,
@@ -64,60 +81,64 @@ var PAIRS = ALL.filter(function (i) { return sectionOf(i) === 'variable' && i.wh
 var HYDRO = ALL.filter(function (i) { return sectionOf(i) === 'monoan' && ENG.acidOf(i); });
 var NOACID = ALL.filter(function (i) { return sectionOf(i) === 'monoan' && i.core && i.noacid; });
 
+// The sections in table order, each with its title and the note under it in a language.
 var SECTIONS = [
-  { id: 'fixed', title: 'Cations with one charge', cation: true,
-    note: 'The name needs no Roman numeral. For most of these the periodic group gives the charge' +
-      (LEARNT.length ? '; ' + words(LEARNT.map(elName)) + ' have one common charge that does not follow from their group (' +
-        words(LEARNT.map(ionText)) + '): learn it.' : '.') },
-  { id: 'variable', title: 'Metals with more than one charge', cation: true,
-    note: 'The Roman numeral in the Stock name is the charge of each metal atom, which is the charge of the ion' +
-      (PAIRS.length ? ' but for ' + words(PAIRS.map(function (i) {
-        var n = notation.counts(i.f)[/^[A-Z][a-z]?/.exec(i.f)[0]];
-        return ENG.bare(i.n) + ', ' + ionText(i) + ', ' + n + ' atoms at ' + notation.sgn(i.q / n) + ' each';
-      })) : '') + '. In the older names, -ous is the lower charge and -ic the higher.' },
-  { id: 'polycat', title: 'Polyatomic cations', cation: true },
-  { id: 'monoan', title: 'Monatomic anions', cation: false,
-    note: 'The element name ends in -ide. The acids of ' + words(HYDRO.map(function (i) { return ENG.bare(i.n); })) +
-      ' are named hydro-…-ic acid; ' + words(NOACID.map(function (i) { return ENG.bare(i.n); })) + ' give no acid.' },
-  { id: 'polyan', title: 'Polyatomic anions', cation: false,
-    note: 'Oxoanions of one element stand together: per-…-ate, -ate, -ite, hypo-…-ite. The acid of an -ate ion is an -ic acid, of an -ite ion an -ous acid.' }
+  { id: 'fixed', cation: true, note: function (lang) {
+    return LEARNT.length ? t.text('ions.note.fixedLearnt', { names: words(LEARNT.map(function (i) { return elName(i, lang); }), lang),
+      ions: words(LEARNT.map(ionText), lang) }, lang) : t.text('ions.note.fixed', null, lang);
+  } },
+  { id: 'variable', cation: true, note: function (lang) {
+    return PAIRS.length ? t.text('ions.note.variablePairs', { pairs: words(PAIRS.map(function (i) {
+      var n = notation.counts(i.f)[symOf(i)];
+      return t.text('ions.note.pair', { name: bareName(i, lang), ion: ionText(i), n: n, q: notation.sgn(i.q / n) }, lang);
+    }), lang) }, lang) : t.text('ions.note.variable', null, lang);
+  } },
+  { id: 'polycat', cation: true },
+  { id: 'monoan', cation: false, note: function (lang) {
+    var bare = function (i) { return bareName(i, lang); };
+    return t.text('ions.note.monoan', { hydro: words(HYDRO.map(bare), lang), noacid: words(NOACID.map(bare), lang) }, lang);
+  } },
+  { id: 'polyan', cation: false, note: function (lang) { return t.text('ions.note.polyan', null, lang); } }
 ];
 
-// The sub-group of the one-charge cations whose charge the group does not give.
-var LEARN = ['learn', 'One common charge, not given by the group'];
+// The sub-group of the one-charge cations whose charge the group does not give: its key and title key.
+var LEARN = ['learn', 'ions.sub.learn'];
 
 function sectionOf(ion) {
   if (ion.t === 'cation') return ion.k === 'mono' ? 'fixed' : ion.k === 'tm' ? 'variable' : 'polycat';
   return ion.k === 'mono' ? 'monoan' : 'polyan';
 }
 
-// The sub-group of a row inside its section: [key, title].
-function subOf(ion, sec) {
+// The sub-group of a row inside its section: [key, title in the language].
+function subOf(ion, sec, lang) {
   if (sec === 'fixed') {
-    if (!ion.bygroup) return LEARN;
+    if (!ion.bygroup) return [LEARN[0], t.text(LEARN[1], null, lang)];
     var g = groupOf(elementOf(ion).Z);
-    return ['g' + g, 'Group ' + g + ': charge ' + (ion.q > 0 ? '+' : '−') + Math.abs(ion.q)];
+    return ['g' + g, t.text('ions.sub.group', { g: g, q: (ion.q > 0 ? '+' : '−') + Math.abs(ion.q) }, lang)];
   }
   if (sec === 'variable') {
     var e = elementOf(ion);
-    return ['e' + e.s, e.n];
+    return ['e' + e.s, cap(chem.elementName(lang, e.s))];
   }
   if (sec === 'polyan') {
     var fe = ion.fam && ENG.EL[ion.fam];
-    return fe ? ['f' + ion.fam, 'Oxoanions of ' + fe.n.toLowerCase()] : ['other', 'Other polyatomic anions'];
+    return fe ? ['f' + ion.fam, t.text('ions.sub.family', { el: chem.elementName(lang, ion.fam) }, lang)]
+      : ['other', t.text('ions.sub.other', null, lang)];
   }
   return ['all', ''];
 }
 
-// Sections in the order above, each with its sub-groups: fixed-charge cations by periodic group, the
-// other metals by element in table order, polyatomic anions by oxoanion family, the rest last.
-function build() {
+// Sections in the order above, in a language (English unless given), each with its sub-groups:
+// fixed-charge cations by periodic group, the other metals by element in table order, polyatomic anions
+// by oxoanion family, the rest last.
+function build(lang) {
+  lang = langs.byId(lang || 'en').id;
   var out = SECTIONS.map(function (s) {
-    return { id: s.id, title: s.title, note: s.note || '', cation: s.cation, subs: [] };
+    return { id: s.id, title: t.text('ions.sec.' + s.id, null, lang), note: s.note ? s.note(lang) : '', cation: s.cation, subs: [] };
   });
   ALL.forEach(function (ion) {
     var id = sectionOf(ion), sec = out.filter(function (s) { return s.id === id; })[0];
-    var key = subOf(ion, id), sub = sec.subs.filter(function (u) { return u.key === key[0]; })[0];
+    var key = subOf(ion, id, lang), sub = sec.subs.filter(function (u) { return u.key === key[0]; })[0];
     if (!sub) { sub = { key: key[0], title: key[1], rows: [] }; sec.subs.push(sub); }
     sub.rows.push(rowOf(ion));
   });
@@ -136,14 +157,27 @@ function digits(s) {
 }
 var EL = ENG.EL, ELN = ENG.ELN;
 
+// Element names in a language, folded as the search folds them, to their symbols: "hierro" → Fe.
+var ELNAMES = {};
+function elementNamed(name, lang) {
+  if (lang === 'en') return ELN[name] ? ELN[name].s : '';
+  if (!ELNAMES[lang]) {
+    ELNAMES[lang] = {};
+    Object.keys(EL).forEach(function (s) { ELNAMES[lang][squash(chem.elementName(lang, s))] = s; });
+  }
+  return ELNAMES[lang][name] || (ELN[name] ? ELN[name].s : '');
+}
+
 // What a search text can mean: a charge ("2-", "+3", "²⁻"), formulas with or without a charge
 // ("so4", "SO₄²⁻", "Fe3+", "NO3-"), an element by symbol or name ("S", "chlorine"), a metal with its
-// charge ("iron 3", "iron three"), and a piece of a name ("sulphate"). Null for an empty text.
-// Read in time linear in the text: the reader gives at most three readings of a typed ion.
-function parse(text) {
+// charge ("iron 3", "iron three", "hierro 3"), and a piece of a name ("sulphate"), in English or in the language
+// lang (English unless given). Null for an empty text. Read in time linear in the text: the reader
+// gives at most three readings of a typed ion.
+function parse(text, lang) {
+  lang = langs.byId(lang || 'en').id;
   var raw = notation.txt(text).trim();
   if (raw === '') return null;
-  var s = raw.replace(/[\s\u0085]+/g, ''), m, out = { charge: null, formulas: [], name: '', el: '' };
+  var s = raw.replace(/[\s\u0085]+/g, ''), m, out = { charge: null, formulas: [], name: '', el: '', lang: lang };
   m = /^([+\-−⁺⁻]?)([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]*)([+\-−⁺⁻]?)$/.exec(s);
   if (m && !(m[1] && m[3]) && (m[1] || m[2] || m[3])) {
     var n = m[2] ? +digits(m[2]) : 1;
@@ -155,14 +189,17 @@ function parse(text) {
   reader.ionReadings(raw).forEach(function (r) {
     if (/^[A-Za-z0-9()]*$/.test(r.f) && /^[(]*[A-Za-z]/.test(r.f)) out.formulas.push({ f: formulaKey(r.f), q: r.q });
   });
-  var mc = reader.nameWithCharge(raw);
-  if (mc && ELN[mc[0]]) {
+  // A metal with its charge, named in English or in the language ("hierro 3", "Eisen III").
+  var mc = reader.nameWithCharge(lang === 'en' ? raw : fold(raw));
+  if (mc && (ELN[mc[0]] || elementNamed(mc[0], lang))) {
     out.name = squash(mc[0] + '(' + reader.ROMAN[mc[1]] + ')');
     return out;
   }
-  // A text with digits or a charge sign is a formula, not a piece of a name ("SO₄²⁻" is not "so").
-  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(raw) ? '' : squash(reader.ionName(raw));
-  if (ELN[out.name]) out.el = ELN[out.name].s;
+  // A text with digits or a charge sign is a formula, not a piece of a name ("SO₄²⁻" is not "so"); in
+  // another language a hyphen between letters joins words ("Sulfat-Ion") and is no sign.
+  var signs = lang === 'en' ? raw : raw.replace(/([A-Za-zÀ-ÿ)])-(?=[A-Za-zÀ-ÿ])/g, '$1 ');
+  out.name = /[0-9₀-₉⁰¹²³⁴⁵⁶⁷⁸⁹+\-−⁺⁻]/.test(signs) ? '' : squash(reader.ionName(lang === 'en' ? raw : signs));
+  out.el = elementNamed(out.name, lang);
   return out;
 }
 
@@ -174,7 +211,7 @@ function matches(row, p) {
   if (!p) return true;
   var q = row.ion.q;
   if (p.charge) return p.charge.q !== undefined ? q === p.charge.q : Math.abs(q) === p.charge.size;
-  var k = keysOf(row);
+  var k = keysOf(row, p.lang);
   if (p.el && k.els.indexOf(p.el) >= 0) return true;
   for (var i = 0; i < p.formulas.length; i++) {
     var r = p.formulas[i];
@@ -185,4 +222,4 @@ function matches(row, p) {
   return p.name.length > 1 && k.names.some(function (n) { return n.indexOf(p.name) >= 0; });
 }
 
-export { build, parse, matches, groupOf, elementOf, sectionOf, LEARN };
+export { build, parse, matches, groupOf, elementOf, sectionOf, words, fold, LEARN };

@@ -1,23 +1,37 @@
-// Ion table pane: the grouped tables (written into the page by the build, drawn again in the other
-// spelling), and the search that hides the rows it does not match.
+// Ion table pane: the grouped tables (written into the page by the build in English, drawn again in
+// another language or spelling), and the search that hides the rows it does not match.
+import { IONS } from '../../shared/globals.js';
 import * as dom from '../../shared/dom.js';
 import * as catalog from './catalog.js';
 import * as iontable from './iontable.js';
 import * as lazy from '../common/lazy.js';
 import * as spelling from '../settings/spelling.js';
+import * as language from '../settings/language.js';
+import * as statics from '../common/statics.js';
+import * as chem from '../../lang/chem.js';
+import * as t from '../text/t.js';
 import * as limits from '../../shared/limits.js';
 import { txt } from '../../notation.js';
 
 var $ = dom.$, $$ = dom.$$;
 
-// The table stands in the page as the build wrote it, in the default spelling; it is drawn again only in
-// another spelling, at start when that is the stored one, so that it is always in the chosen spelling,
-// shown or not. The search reaches its rows from the section's first opening (or printing).
-var drawnAs = spelling.DEFAULT, trs = null, narrowed = false;
+// The ion the search's hint names as an example of a name (sulfate).
+var HINT = IONS.filter(function (i) { return i.f === 'SO4' && i.q === -2; })[0];
+function hint(lang) {
+  var bare = chem.ionName(lang, HINT).bare;
+  return lang === 'en' ? spelling.spell(bare) : bare;
+}
+
+// The table stands in the page as the build wrote it, in English and the default spelling; it is drawn
+// again only in another language or spelling, at start when that is the chosen one, so that it is
+// always in the chosen language and spelling, shown or not. The search reaches its rows from the
+// section's first opening (or printing).
+var drawnAs = [spelling.DEFAULT, 'en', false].join('|'), trs = null, narrowed = false;
 function respell() {
-  var as = spelling.current();
+  var lang = language.current(), english = lang !== 'en' && language.withEnglish();
+  var as = [spelling.current(), lang, english].join('|');
   if (as === drawnAs && $('#ionTable tr[data-i]')) return;
-  $('#ionTable').innerHTML = iontable.html(as);
+  $('#ionTable').innerHTML = iontable.html(spelling.current(), lang, english);
   drawnAs = as;
   narrowed = false;
   if (trs) trs = $$('#ionTable tr[data-i]');
@@ -33,7 +47,7 @@ lazy.first('ions', function () {
 function filter(text) {
   if (!trs) return 0;
   text = limits.cut(text, limits.MAXLEN);
-  var p = catalog.parse(text), n = 0;
+  var lang = language.current(), p = catalog.parse(text, lang), n = 0;
   // With no search and no row hidden there is nothing to show again.
   if (p || narrowed) {
     var rows = iontable.rows();
@@ -46,18 +60,24 @@ function filter(text) {
     $$('#ionTable .grp').forEach(function (g) { g.hidden = !$('tr[data-i]:not([hidden])', g); });
     narrowed = !!p;
   }
-  var q = txt(text).trim();
-  $('#ionCount').innerHTML = !p ? trs.length + ' ions.'
-    : n === 0 ? '<span class="err">No ion matches “' + limits.echo(q) + '”.</span> Try a name (sulfate), a formula (SO4, Fe3+) or a charge (2−).'
-    : n + (n === 1 ? ' ion matches' : ' ions match') + ' “' + limits.echo(q) + '”.';
+  var q = t.raw(limits.echo(txt(text).trim()));
+  $('#ionCount').innerHTML = !p ? t.html('ions.count', { n: trs.length })
+    : n === 0 ? '<span class="err">' + t.html('ions.none', { q: q }) + '</span> ' + t.html('ions.tryThis', { name: hint(lang) })
+    : t.html('ions.found', { n: n, q: q });
   return n;
 }
 
 limits.guard($('#ionQ'));
 $('#ionQ').addEventListener('input', function () { filter(this.value); });
-spelling.onChange(function () {
+function redraw() {
   respell();
   if (trs) filter($('#ionQ').value);
+}
+spelling.onChange(redraw);
+language.onChange(function () {
+  statics.fill($('#pane-ions'));
+  redraw();
 });
+if (language.current() !== 'en') statics.fill($('#pane-ions'));
 
 export { filter };

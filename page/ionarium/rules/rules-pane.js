@@ -1,24 +1,70 @@
 // Naming rules pane: reference cards whose tables and examples are worked out by the engine when the
-// pane first opens, so that they always agree with the converter.
+// pane first opens, so that they always agree with the converter, written in the chosen language: the
+// rules as that language's schools teach them, from the catalogue, and every name in an example or a
+// table from the language's chemistry.
 import { IONS, ENG } from '../../shared/globals.js';
 import * as dom from '../../shared/dom.js';
 import * as notation from '../../notation.js';
 import * as catalog from '../ions/catalog.js';
 import * as convcore from '../convert/convert.js';
 import * as lazy from '../common/lazy.js';
+import * as statics from '../common/statics.js';
 import * as spelling from '../settings/spelling.js';
+import * as language from '../settings/language.js';
+import * as chem from '../../lang/chem.js';
+import * as t from '../text/t.js';
+import { EXAMPLES, ACID_ROWS } from './examples.js';
 
 var $ = dom.$, esc = notation.esc;
 
 function cap(s) { return s.charAt(0).toUpperCase() + s.slice(1); }
 function ionOf(f, q) { return ENG.ANS.concat(IONS).filter(function (i) { return i.f === f && i.q === q; })[0]; }
-function anionNamed(b) { return ENG.ANS.filter(function (a) { return ENG.bare(a.n) === b; })[0]; }
+// An ion by its key: formula, space, charge ("SO4 -2").
+function ionKeyed(k) { var p = k.split(' '); return ionOf(p[0], +p[1]); }
+// A language's names that carry no charge or numeral in brackets: the traditional and common ones
+// (cloruro férrico, ferrique) rather than the systematic forms (hierro(3+)).
+function unbracketed(names) { return names.filter(function (n) { return n.indexOf('(') < 0; }); }
 
-// One example: the text as typed, and what the converter makes of it (its message included).
-function exampleHTML(text) {
-  var r = convcore.run(text), res = r.res, out;
+// The older names of every ion in a language (férrico, bicarbonato), folded, worked out once.
+var OLDER = {};
+function olderWords(lang) {
+  if (!OLDER[lang]) {
+    OLDER[lang] = [];
+    ENG.ANS.concat(IONS).forEach(function (i) {
+      unbracketed(chem.ionName(lang, i).others).forEach(function (n) { OLDER[lang].push(catalog.fold(n)); });
+    });
+  }
+  return OLDER[lang];
+}
+
+// An example as typed in a language. English examples are as written; in another language a formula
+// stays, a name becomes the language's name of the same compound, and a wrong name is the language's
+// own. The name is the preferred one where the English example is the preferred English name; the
+// language's first other form where the English example is another accepted form (pentaoxide); and
+// where the English example is an older name (ferric chloride), the language's other name built on an
+// older ion name (cloruro férrico), or its preferred name where its schools use none.
+function typed(ex, lang) {
+  if (ex.bad) return t.text(ex.bad, null, lang);
+  if (lang === 'en' || !convcore.isName(ex)) return ex;
+  var r = convcore.run(ex).res, own = r && r.f ? chem.nameOf(lang, r.f) : null;
+  if (!own) return r && r.f ? r.f : ex;
+  var en = chem.nameOf('en', r.f), x = catalog.fold(ex);
+  if (!en || catalog.fold(en.name) === x) return own.name;
+  if (en.alts.some(function (a) { return catalog.fold(a) === x; })) return own.alts[0] || own.name;
+  var words = olderWords(lang);
+  return own.alts.filter(function (a) {
+    var fa = catalog.fold(a);
+    return words.some(function (w) { return fa.indexOf(w) >= 0; });
+  })[0] || own.name;
+}
+
+// One example: the text as typed, and what the converter makes of it in the language (its message
+// included).
+function exampleHTML(text, lang) {
+  lang = lang || 'en';
+  var r = lang === 'en' ? convcore.run(text) : chem.convert(lang, text, convcore.isName), res = r.res, out;
   if (res.err !== undefined) out = '<span class="err">' + res.err + '</span>';
-  else out = r.name ? ENG.fHTML(res.f) : esc(res.name) + (res.alt2 ? ' <span class="muted">(or ' + esc(res.alt2) + ')</span>' : '');
+  else out = r.name ? ENG.fHTML(res.f) : esc(res.name) + (res.alt2 ? ' <span class="muted">' + t.html('rules.or', { name: res.alt2 }, lang) + '</span>' : '');
   return '<li data-q="' + esc(text) + '"><a class="ex" href="' + esc(convcore.link(text)) + '">' +
     (r.name ? esc(text) : ENG.fHTML(text)) + '</a> → <span class="out">' + out + '</span></li>';
 }
@@ -30,15 +76,29 @@ function table(head, rows, cls) {
     }).join('') + '</tbody></table>';
 }
 
-function card(title, text, extra, examples) {
-  return '<div class="rule"><h3>' + title + '</h3><p>' + text + '</p>' + extra +
-    '<ul class="exs">' + examples.map(exampleHTML).join('') + '</ul></div>';
+// A catalogue text with its parameters given as markup.
+function para(key, params, lang) {
+  var ps = {};
+  Object.keys(params || {}).forEach(function (k) { ps[k] = t.raw(params[k]); });
+  return t.html(key, ps, lang);
 }
 
-// Names as words in a sentence: "a, b and c".
-function words(list) {
-  return list.length > 1 ? list.slice(0, -1).join(', ') + ' and ' + list[list.length - 1] : list.join('');
+// A card: its title from the catalogue, its text, its table, and its examples in the language.
+function card(lang, id, text, extra) {
+  // Two examples that the language writes alike are shown once.
+  var texts = EXAMPLES[id].map(function (ex) { return typed(ex, lang); }).filter(function (x, k, all) { return all.indexOf(x) === k; });
+  return '<div class="rule"><h3>' + t.html('rules.' + id + '.title', null, lang) + '</h3><p>' + text + '</p>' + extra +
+    '<ul class="exs">' + texts.map(function (x) { return exampleHTML(x, lang); }).join('') + '</ul></div>';
 }
+function heads(keys, lang) { return keys.map(function (k) { return t.html('rules.col.' + k, null, lang); }); }
+
+// Names as words in a sentence in the language: "a, b and c".
+function words(list, lang) { return catalog.words(list, lang); }
+
+// Names in the language, as markup.
+function bare(ion, lang) { return esc(chem.ionName(lang, ion).bare); }
+function nameOf(f, lang) { var n = chem.nameOf(lang, f); return n ? esc(n.name) : ENG.fHTML(f); }
+function acidOf(ion, lang) { return esc(lang === 'en' ? ENG.acidOf(ion).name : chem.acidName(lang, ion) || ''); }
 
 // Monatomic ions whose charge their periodic group gives, by group (hydrogen, which has two, left out).
 function groupRows() {
@@ -55,51 +115,68 @@ function groupRows() {
   });
 }
 
-function stockRows() {
-  return IONS.filter(function (i) { return i.k === 'tm' && /ous|ic/.test(i.old || ''); }).map(function (i) {
-    return [ENG.ionHTML(i), esc(ENG.bare(i.n)), esc(ENG.bare(i.old))];
+// An ion's older names in a language (English: its -ous/-ic name; another language: its names without
+// brackets, férrico, ferrique), none where the language's schools use none.
+function older(i, lang) {
+  return lang === 'en' ? [ENG.bare(i.old)] : unbracketed(chem.ionName(lang, i).others);
+}
+
+// The metal ions with an -ous/-ic name: ion, Stock name, and the older names where the language has any.
+function stockRows(lang) {
+  var ions = IONS.filter(function (i) { return i.k === 'tm' && /ous|ic/.test(i.old || ''); });
+  var any = ions.some(function (i) { return older(i, lang).length > 0; });
+  return ions.map(function (i) {
+    return [ENG.ionHTML(i), lang === 'en' ? esc(ENG.bare(i.n)) : bare(i, lang)].concat(any ? [esc(older(i, lang).join(', '))] : []);
   });
 }
 
-// The prefix, and how the converter writes it before "oxide" (both forms where it accepts both).
-function prefixRows() {
+// The prefix, and how the converter writes it before "oxide" (both forms where it accepts both); in
+// another language, the oxide's formula and the names the language gives it.
+function prefixRows(lang) {
   var rows = [];
   for (var k = 1; k < ENG.PRE.length; k++) {
     // Xenon oxides: no count of them is also the formula of an ion (CO3 is carbonate).
-    var r = ENG.formulaToName('XeO' + (k > 1 ? k : ''));
+    var f = 'XeO' + (k > 1 ? k : '');
+    if (lang !== 'en') {
+      var own = chem.nameOf(lang, f);
+      rows.push([k, ENG.fHTML(f), own ? esc([own.name].concat(own.alts).join(' · ')) : '']);
+      continue;
+    }
+    var r = ENG.formulaToName(f);
     var forms = [r.name].concat(r.alt2 ? [r.alt2] : []).map(function (n) { return n.split(' ').pop(); });
     rows.push([k, esc(ENG.PRE[k]) + '-', esc(forms.join(' or '))]);
   }
   return rows;
 }
 
-function acidRows() {
-  return [['-ate', '-ic acid', ['sulfate', 'nitrate', 'carbonate']], ['-ite', '-ous acid', ['sulfite', 'nitrite']],
-    ['-ide', 'hydro-…-ic acid', ['chloride', 'sulfide']]].map(function (r) {
-    return [r[0] + ' → ' + r[1], r[2].map(function (b) {
-      var a = anionNamed(b), acid = ENG.acidOf(a);
-      return ENG.ionHTML(a) + ' ' + esc(b) + ' → ' + ENG.fHTML(acid.f) + ' ' + esc(acid.name);
+function acidRows(lang) {
+  return ACID_ROWS.map(function (r) {
+    return [t.html('rules.acid.' + r[0], null, lang), r[1].map(function (k) {
+      var a = ionKeyed(k), acid = ENG.acidOf(a);
+      return ENG.ionHTML(a) + ' ' + bare(a, lang) + ' → ' + ENG.fHTML(acid.f) + ' ' + acidOf(a, lang);
     }).join('<br>')];
   });
 }
 
-function familyRows() {
+function familyRows(lang) {
   return IONS.filter(function (i) { return i.fam === 'Cl'; }).map(function (i) {
     var acid = ENG.acidOf(i);
-    return [ENG.ionHTML(i), esc(ENG.bare(i.n)), acid ? ENG.fHTML(acid.f) + ' ' + esc(acid.name) : ''];
+    return [ENG.ionHTML(i), bare(i, lang), acid ? ENG.fHTML(acid.f) + ' ' + acidOf(i, lang) : ''];
   });
 }
 
-function hydrateRows() {
+// The ending of a hydrate's name and formula for each count of water; in another language the whole
+// formula and the name the language gives it.
+function hydrateRows(lang) {
   var rows = [];
   for (var k = 1; k < ENG.PRE.length; k++) {
-    var r = ENG.nameToFormula('copper(II) sulfate ' + ENG.PRE[k] + 'hydrate');
-    rows.push([k, esc(ENG.PRE[k]) + 'hydrate', ENG.fHTML(r.f.slice(r.f.indexOf('·')))]);
+    var f = 'CuSO4·' + (k > 1 ? k : '') + 'H2O';
+    rows.push(lang === 'en' ? [k, esc(ENG.PRE[k]) + 'hydrate', ENG.fHTML(f.slice(f.indexOf('·')))] : [k, ENG.fHTML(f), nameOf(f, lang)]);
   }
   return rows;
 }
 
-var HG2 = ionOf('Hg2', 2), O2 = ionOf('O2', -2);
+var HG2 = ionOf('Hg2', 2), O2 = ionOf('O2', -2), AZIDE = ionOf('N3', -1);
 var HG2N = notation.counts(HG2.f).Hg;
 // Metal ions of one common charge that their group does not give (silver, zinc, cadmium).
 var LEARNT = IONS.filter(function (i) { return i.t === 'cation' && i.k === 'mono' && !i.bygroup; });
@@ -112,52 +189,47 @@ var LATIN = IONS.filter(function (i) {
   return i.k === 'tm' && m && e && e.n.toLowerCase().indexOf(m[1]) !== 0;
 });
 
-function body() {
+function body(lang) {
+  var fe3 = ENG.ionHTML(ionOf('Fe', 3)), hg = bare(HG2, lang), stock = stockRows(lang);
+  var latin = [].concat.apply([], LATIN.map(function (i) { return older(i, lang).map(esc); }));
   return [
-  card('Charges from the periodic group',
-    'Metals lose electrons and form cations; nonmetals gain electrons and form anions. For the elements below the group gives the one charge, so their names need no Roman numeral. ' +
-      cap(words(LEARNT.map(function (i) { return catalog.elementOf(i).n.toLowerCase(); }))) + ' also have one common charge (' +
-      words(LEARNT.map(ENG.ionHTML)) + ') and no numeral, but it does not follow from their group: learn it. The cation is named first, the anion second.',
-    table(['Group', 'Charge', 'Ions'], groupRows()),
-    ['calcium chloride', 'aluminum oxide', 'magnesium nitride', 'Na2S']),
-  card('Stock names and -ous/-ic names',
-    'A metal with more than one charge carries the charge of each metal atom as a Roman numeral in brackets, right after the metal: iron(III) is ' +
-      ENG.ionHTML(ionOf('Fe', 3)) + '. For most ions that is the charge of the ion; mercury(I) is the pair ' + ENG.ionHTML(HG2) +
-      ', ' + HG2N + ' atoms at ' + notation.sgn(HG2.q / HG2N) + ' each. Older names add -ous for the lower charge and -ic for the higher to the name of the metal, for some metals its Latin name (' +
-      words(LATIN.map(function (i) { return esc(ENG.bare(i.old)); })) + '). A metal with only one charge takes no numeral.',
-    table(['Ion', 'Stock name', 'Older name'], stockRows(), 'stock'),
-    ['iron(III) chloride', 'ferric chloride', 'FeCl2', 'SnO2', 'cuprous oxide', 'iron chloride', 'sodium(I) chloride']),
-  card('Greek prefixes for covalent compounds',
-    'Two nonmetals form a covalent compound: a Greek prefix gives the number of each atom, and the formula is never reduced. The first element takes no mono-. Before “oxide” a final a or o of the prefix is usually dropped (monoxide, pentoxide). The IUPAC rules keep the vowel (monooxide, pentaoxide) and allow “monoxide” as an exception through general use.',
-    table(['Number', 'Prefix', 'Before “oxide”'], prefixRows()),
-    ['CO', 'CO2', 'N2O5', 'dinitrogen pentaoxide', 'P4O10', 'SiCl4', 'carbon monooxide', 'monocarbon dioxide']),
-  card('Acid names',
-    'An acid is hydrogen with an anion: as many H as the size of the anion’s charge. The anion’s ending gives the acid’s name. The azide ion is the exception: its acid is hydrazoic acid. Not every ‑ide ion gives an acid: ' +
-      words(IDE_NOACID.map(function (i) { return esc(ENG.bare(i.n)); })) + ' give none.',
-    table(['Anion → acid', 'Examples'], acidRows()),
-    ['H2SO4', 'HNO2', 'HCl', 'H3PO4', 'sulfuric acid', 'hypochlorous acid', 'hydrobromic acid', 'CH3COOH']),
-  card('Oxoanion families',
-    'The oxoanions of a halogen differ in their number of oxygen atoms, all with the same charge: per-…-ate has the most, then -ate, -ite and hypo-…-ite. An anion with one H more is named hydrogen …; the older name uses bi-.',
-    table(['Ion', 'Name', 'Acid'], familyRows()),
-    ['KClO4', 'NaClO', 'sodium bicarbonate', 'NaHSO4', 'potassium dihydrogen phosphate']),
-  card('Hydrates',
-    'A hydrate holds water molecules in its crystals. The formula adds a dot and the number of water molecules; the name adds a Greek prefix and “hydrate”. The converter names hydrates of ionic compounds.',
-    table(['Water molecules', 'Name ending', 'Formula ending'], hydrateRows()),
-    ['CuSO4·5H2O', 'copper(II) sulfate pentahydrate', 'magnesium sulfate heptahydrate', 'Na2CO3·10H2O', 'CuSO4·H2O', 'CO2·H2O']),
-  card('Two ions that are never split',
-    'Mercury(I) exists only as the pair ' + ENG.ionHTML(HG2) + ' and the peroxide ion is ' + ENG.ionHTML(O2) +
-      '. Reduce the formula by whole ions only: the 2 inside these ions always stays.',
-    '', ['mercury(I) chloride', 'Hg2Cl2', 'HgCl', 'mercurous nitrate', 'sodium peroxide', 'Na2O2', 'BaO2'])
+  card(lang, 'group', para('rules.group.text', {
+    learnt: cap(words(LEARNT.map(function (i) { return esc(chem.elementName(lang, catalog.elementOf(i).s)); }), lang)),
+    ions: words(LEARNT.map(ENG.ionHTML), lang) }, lang),
+    table(heads(['group', 'charge', 'ions'], lang), groupRows())),
+  // The older names' sentence where the language has older names.
+  card(lang, 'stock', [para('rules.stock.text', { fe: bare(ionOf('Fe', 3), lang), fe3: fe3, hg: hg, hg2: ENG.ionHTML(HG2), n: String(HG2N),
+    q: notation.sgn(HG2.q / HG2N) }, lang)].concat(latin.length ? [para('rules.stock.older', { latin: words(latin, lang) }, lang)] : [],
+    [para('rules.stock.end', null, lang)]).join(' '),
+    table(heads(['ion', 'stock', 'older'].slice(0, stock[0].length), lang), stock, 'stock')),
+  card(lang, 'prefix', para('rules.prefix.text', null, lang),
+    table(heads(lang === 'en' ? ['number', 'prefix', 'beforeOxide'] : ['number', 'formula', 'name'], lang), prefixRows(lang))),
+  card(lang, 'acid', para('rules.acid.text', {
+    azide: bare(AZIDE, lang), azideAcid: acidOf(AZIDE, lang),
+    noacid: words(IDE_NOACID.map(function (i) { return bare(i, lang); }), lang) }, lang),
+    table(heads(['anionAcid', 'examples'], lang), acidRows(lang))),
+  card(lang, 'family', para('rules.family.text', null, lang),
+    table(heads(['ion', 'name', 'acid'], lang), familyRows(lang))),
+  card(lang, 'hydrate', para('rules.hydrate.text', null, lang),
+    table(heads(lang === 'en' ? ['water', 'nameEnding', 'formulaEnding'] : ['water', 'formula', 'name'], lang), hydrateRows(lang))),
+  card(lang, 'whole', para('rules.whole.text', { Hg: cap(hg), hg2: ENG.ionHTML(HG2), o2name: esc(chem.ionName(lang, O2).name), o2: ENG.ionHTML(O2) }, lang), '')
 ].join('');
 }
 
-// Drawn when the section first opens (or for printing), and again when the spelling changes.
+// Drawn when the section first opens (or for printing), and again when the spelling or the language
+// changes. Spellings are English ones: another language's text is drawn as it is.
 var drawn = false;
 function draw() {
-  $('#rulesBody').innerHTML = notation.sayHTML(spelling.spell(body()));
+  var lang = language.current(), html = body(lang);
+  $('#rulesBody').innerHTML = notation.sayHTML(lang === 'en' ? spelling.spell(html) : html);
   drawn = true;
 }
 lazy.first('rules', draw);
 spelling.onChange(function () { if (drawn) draw(); });
+language.onChange(function () {
+  statics.fill($('#pane-rules'));
+  if (drawn) draw();
+});
+if (language.current() !== 'en') statics.fill($('#pane-rules'));
 
 export { exampleHTML };
