@@ -3,7 +3,7 @@
 const { test } = require('node:test');
 const { walk } = require('./walk');
 
-const PAGES = [require('./pages/lesson'), require('./pages/ionarium')];
+const PAGES = [require('./pages/lesson'), require('./pages/ionarium'), require('./pages/ionarium-es')];
 
 module.exports = function run(adapter) {
   for (const page of PAGES) {

@@ -10,7 +10,7 @@ import * as langs from '../../lang/langs.js';
 import * as t from '../text/t.js';
 import * as language from './language.js';
 
-var sel = dom.$('#lgSel'), box = dom.$('#lgEn'), en = dom.$('#lgEnBox');
+var sel = dom.$('#lgSel'), box = dom.$('#lgEn'), en = dom.$('#lgEnBox'), spell = dom.$('footer .spell');
 
 var first = language.fromFragment(location.hash);
 if (first.lang) language.visit(first.lang);
@@ -23,6 +23,8 @@ function show() {
   sel.value = language.current();
   box.checked = language.withEnglish();
   en.hidden = language.current() === language.DEFAULT;
+  // The spelling is that of English names: offered only where English names are shown.
+  spell.hidden = language.current() !== language.DEFAULT && !language.withEnglish();
 }
 
 // The field limits' messages, in the language shown when they are written.
