@@ -253,16 +253,19 @@ var WATERS = [0.5];
 for (var w = 1; w < 100; w++) WATERS.push(w);
 
 // The grammar's hydrate words as patterns: for each water count, the folded text before and after the
-// anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
-// joining word that changes before a vowel.
+// anhydrous name. Stand-in names that start with a consonant or a vowel and end with a letter or a
+// Roman numeral catch a joining word that changes before a vowel and a fold that treats a dash after a
+// letter otherwise than after a bracket.
+var MARKS = [['b', 'b'], ['a', 'a'], ['b', '(i)'], ['a', '(i)']];
 function hydratePatterns(L) {
-  var out = [];
+  var out = [], seen = new Set();
   WATERS.forEach(function (n) {
-    ['bqzqb', 'aqzqa'].forEach(function (mark) {
-      L.grammar.hydrate(mark, n).forEach(function (h) {
-        var t = fold(L, h), at = t.indexOf(mark.slice(1, -1));
+    MARKS.forEach(function (mark) {
+      L.grammar.hydrate(mark[0] + 'qzq' + mark[1], n).forEach(function (h) {
+        var t = fold(L, h), at = t.indexOf('qzq');
         if (at < 1) return;
-        out.push({ n: n, pre: t.slice(0, at - 1), suf: t.slice(at + mark.length - 1) });
+        var p = { n: n, pre: t.slice(0, at - 1), suf: t.slice(at + 3 + mark[1].length) }, k = n + '|' + p.pre + '|' + p.suf;
+        if (!seen.has(k)) { seen.add(k); out.push(p); }
       });
     });
   });
