@@ -1,6 +1,7 @@
 'use strict';
 // Screenshots of Ionarium's flashcards, its class view and worksheets for the README, and the first page of a printed
-// worksheet (Chromium's print to PDF, then pdftoppm from poppler-utils), from the built page.
+// worksheet (Chromium's print to PDF, then pdftoppm from poppler-utils), and the same sheet in Spanish, from the
+// built page.
 // Usage: node bench/ionarium-cards-screenshots.js [page] [out-dir]
 //   page defaults to $QUENTOR_IONARIUM, else build/ionarium/index.html; out-dir to docs/screenshots.
 // The shots are fixed: a fresh profile, the same answers, sheet number 4821.
@@ -84,8 +85,18 @@ async function type(page, text) {
     await page.pdf({ path: pdf, format: 'A4' });
     execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdf,
       path.join(outDir, 'ionarium-sheet-print')]);
+    // The same sheet in Spanish, chosen in the footer's language menu: on screen and printed.
+    await page.selectOption('#lgSel', 'es');
+    await page.waitForFunction(() => document.documentElement.lang === 'es');
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: path.join(outDir, 'ionarium-sheet-es.png') });
+    const pdfEs = path.join(tmp, 'sheet-es.pdf');
+    await page.pdf({ path: pdfEs, format: 'A4' });
+    execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdfEs,
+      path.join(outDir, 'ionarium-sheet-es-print')]);
     if (page.errors.length) throw new Error(page.errors.join('; '));
-    for (const f of ['ionarium-cards.png', 'ionarium-class.png', 'ionarium-sheet.png', 'ionarium-sheet-print.png']) {
+    for (const f of ['ionarium-cards.png', 'ionarium-class.png', 'ionarium-sheet.png', 'ionarium-sheet-print.png',
+      'ionarium-sheet-es.png', 'ionarium-sheet-es-print.png']) {
       console.log(path.relative(process.cwd(), path.join(outDir, f)));
     }
   } finally {
