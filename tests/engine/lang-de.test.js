@@ -79,9 +79,22 @@ test('every acid the engine names has its German name, and no anion without an a
 test('the by-formula tables cover the engine\'s: common names, -ide words, hydrogen compounds, network solids, mixed oxides', () => {
   assert.deepStrictEqual(sorted(Object.keys(NAMES.common)), sorted(Object.keys(words.COMMON)));
   assert.deepStrictEqual(sorted(Object.keys(NAMES.ide)), sorted(Object.keys(ENG.IDE)));
-  assert.deepStrictEqual(sorted(Object.keys(NAMES.hydrogen)), sorted(Object.keys(words.H_ACIDIC)));
+  // The hydrogen compounds: those named without prefixes, and the pure compound of every acid that
+  // has one (HCN, hydrogen cyanide).
+  const pure = ENG.ANS.filter((a) => ENG.acidOf(a) && ENG.formulaToName(ENG.acidOf(a).f).alt).map((a) => a.f);
+  assert.deepStrictEqual(sorted(Object.keys(NAMES.hydrogen)), sorted([...new Set(Object.keys(words.H_ACIDIC).concat(pure))]));
   assert.deepStrictEqual(sorted(Object.keys(NAMES.netw)), sorted(Object.keys(words.NETW)));
   assert.deepStrictEqual(sorted(Object.keys(NAMES.mixed)), sorted(Object.keys(words.MIXED)));
+  // A network solid's name is the grammar's, without mono-; a mixed oxide's, both numerals in one bracket.
+  Object.keys(NAMES.netw).forEach((f) => {
+    const [, a, b] = /^([A-Z][a-z]?)([A-Z][a-z]?)$/.exec(f);
+    assert.deepStrictEqual(GRAMMAR.binary(NAMES.el[a], 1, NAMES.ide[b], 1, { kind: 'binary', a, na: 1, b, nb: 1, net: true }),
+      [NAMES.netw[f]], f);
+  });
+  Object.keys(NAMES.mixed).forEach((f) => {
+    const m = /^([A-Z][a-z]?)[0-9]O[0-9]$/.exec(f), roman = /\(([IVX,]+)\)/.exec(words.MIXED[f])[1];
+    assert.strictEqual(NAMES.mixed[f], GRAMMAR.stock(NAMES.el[m[1]], roman) + '-oxid', f);
+  });
   // Another name is given only to a formula the converter names.
   Object.keys(NAMES.more).forEach((f) => {
     const r = ENG.formulaToName(f);
@@ -184,9 +197,16 @@ test('molecular compounds: prefixes on both elements, mono- only on the second, 
     ['I', 1, 'Cl', 1, ['Iodmonochlorid']],
     ['S', 2, 'Cl', 2, ['Dischwefeldichlorid']],
     ['Si', 3, 'N', 4, ['Trisiliciumtetranitrid']],
-    ['I', 2, 'O', 5, ['Diiodpentoxid', 'Diiodpentaoxid']]
+    ['I', 2, 'O', 5, ['Diiodpentoxid', 'Diiodpentaoxid']],
+    ['H', 1, 'Cl', 1, ['Chlorwasserstoff', 'Hydrogenchlorid', 'Wasserstoffchlorid'], { plain: true }],
+    ['H', 2, 'S', 1, ['Schwefelwasserstoff', 'Dihydrogensulfid', 'Wasserstoffsulfid', 'Sulfan'], { plain: true }],
+    ['Si', 1, 'C', 1, ['Siliciumcarbid'], { net: true }],
+    ['B', 1, 'N', 1, ['Bornitrid'], { net: true }]
   ];
-  cases.forEach(([a, na, b, nb, want]) => assert.deepStrictEqual(GRAMMAR.binary(el[a], na, ide[b], nb), want, a + na + b + nb));
+  cases.forEach(([a, na, b, nb, want, p]) => {
+    const parts = p && Object.assign({ kind: 'binary', a, na, b, nb }, p);
+    assert.deepStrictEqual(GRAMMAR.binary(el[a], na, ide[b], nb, parts), want, a + na + b + nb);
+  });
 });
 
 test('no two molecular compounds of two nonmetals share a name', () => {

@@ -4,6 +4,7 @@
 // (Kupfer(II)-sulfat-Pentahydrat). Molecular compounds count both elements with the multiplying
 // prefixes, the first element's mono- left out (Distickstoffpentoxid, Kohlenstoffmonoxid). Every function
 // that lists names gives the preferred one first, then every other one German schools accept.
+import { NAMES } from '../names/de.js';
 
 // The multiplying prefixes, by count.
 var PREFIXES = { 1: 'mono', 2: 'di', 3: 'tri', 4: 'tetra', 5: 'penta', 6: 'hexa', 7: 'hepta', 8: 'octa',
@@ -96,8 +97,12 @@ export const GRAMMAR = {
 
   // A molecular compound of two elements: each count as a prefix, the first element's mono- left out
   // (Distickstoffpentoxid, Kohlenstoffmonoxid); where the first element is counted more than once the
-  // second's mono- may be left out too (Distickstoffoxid).
-  binary: function (a, na, b, nb) {
+  // second's mono- may be left out too (Distickstoffoxid). p, the parts: plain, a hydrogen compound whose
+  // counts follow from the charges, named as the names table's hydrogen compounds (Chlorwasserstoff,
+  // Schwefelwasserstoff); net, a 1 : 1 network solid, named without mono- (Siliciumcarbid).
+  binary: function (a, na, b, nb, p) {
+    if (p && p.plain && NAMES.hydrogen[p.b]) return NAMES.hydrogen[p.b].slice();
+    if (p && p.net) return [a + low(b)];
     var firsts = counted(na, a, false);
     if (na === 1 && STEMS[a]) firsts = firsts.concat(STEMS[a]);
     var out = pairs(firsts, counted(nb, b, true));

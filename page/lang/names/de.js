@@ -11,8 +11,9 @@
 //   common  compounds always called by their own name, by formula
 //   note    the ion rows' notes for the learner, formulas in Unicode sub- and superscripts
 //   ide     the second element of a binary compound, by symbol
-//   hydrogen  the hydrogen compounds of group 16 and 17 elements (HCl, H2S), by the second element:
-//           their names as pure compounds, the preferred one first (the acid in water is under acid)
+//   hydrogen  the hydrogen compounds of group 16 and 17 elements and of the other anions whose acids
+//           are named after hydrogen (HCl, H2S, HCN), by the anion's formula: their names as pure
+//           compounds, the preferred one first (the acid in water is under acid)
 //   netw    1 : 1 network solids, by formula (no prefix mono-)
 //   mixed   mixed oxides (the metal in two charge states), by formula
 //   more    other names schools give a compound, by formula: trivial names (Kochsalz, Glaubersalz) and
@@ -229,6 +230,8 @@ export const NAMES = {
   },
 
   hydrogen: {
+    CN: ['Cyanwasserstoff', 'Hydrogencyanid', 'Wasserstoffcyanid'],
+    N3: ['Wasserstoffazid', 'Hydrogenazid'],
     F: ['Fluorwasserstoff', 'Hydrogenfluorid', 'Wasserstofffluorid'],
     Cl: ['Chlorwasserstoff', 'Hydrogenchlorid', 'Wasserstoffchlorid'],
     Br: ['Bromwasserstoff', 'Hydrogenbromid', 'Wasserstoffbromid'],
@@ -268,6 +271,20 @@ export const NAMES = {
     P4O6: ['Phosphor(III)-oxid', 'Phosphortrioxid'],
     As2O3: ['Arsentrioxid', 'Arsen(III)-oxid'],
     As2O5: ['Arsenpentoxid', 'Arsen(V)-oxid'],
+    Sb2O3: ['Antimontrioxid', 'Antimon(III)-oxid'],
+    Sb2O5: ['Antimonpentoxid', 'Antimon(V)-oxid'],
+    B2O3: ['Bortrioxid'],
+    Bi2O3: ['Bismuttrioxid'],
+    N2O4: ['Stickstofftetroxid'],
+    N2O5: ['Stickstoffpentoxid'],
+    V2O5: ['Vanadiumpentoxid'],
+    Nb2O5: ['Niobpentoxid'],
+    Ta2O5: ['Tantalpentoxid'],
+    Al2O3: ['Tonerde'],
+    NaH2PO4: ['Mononatriumphosphat'],
+    Na2HPO4: ['Dinatriumphosphat'],
+    NH4H2PO4: ['Monoammoniumphosphat'],
+    '(NH4)2HPO4': ['Diammoniumphosphat'],
     CCl4: ['Tetrachlormethan', 'Tetrachlorkohlenstoff'],
     CS2: ['Schwefelkohlenstoff'],
     NaCl: ['Kochsalz'],
