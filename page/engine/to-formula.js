@@ -18,7 +18,7 @@ var EL = compose.EL, ELN = compose.ELN, PRE = compose.PRE, IDE = compose.IDE, NO
   QOK = compose.QOK, ONE = compose.ONE;
 // The group 16 and 17 elements whose hydrogen compounds formulaToName names without prefixes, with their H count.
 var H_ACIDIC = compose.H_ACIDIC;
-var factStep = toName.factStep;
+var factStep = toName.factStep, factList = toName.factList;
 
 // The parts of another name held in an ion row's old field ("bisulfide ion; hydrosulfide").
 function oldParts(ion) {
@@ -124,13 +124,15 @@ function nameToFormula(raw) {
   if (hv) addFact(r.steps, r.f, hv);
   else if (known) addFact(r.steps, r.f, null);
   r.type = 'hydrate';
+  r.parts.hyd = water === '½' ? 0.5 : Number(water);
+  r.parts.facts = r.parts.facts.concat(factList(r.f, hv || (known ? null : undefined)));
   return r;
 }
 
 // A result without the mark that the readings leave for the hydrate suffix (known).
 function bare0(r) {
   delete r.known;
-  return r;
+  return toName.withParts(r);
 }
 
 // The readings of the whole name, before any hydrate suffix is taken off: a mixed oxide, a network solid,
@@ -139,7 +141,9 @@ function wholeName(s) {
   var mixed = mixedOxide(s), f, m;
   if (mixed) return mixed;
   for (f in NETW) {
-    if (NETW[f] === s) return { f: f, type: 'covalent', steps: [NETW[f] + ': 1 : 1 network solid → ' + fHTML(f) + '.'] };
+    if (NETW[f] === s) {
+      return { f: f, type: 'covalent', steps: [NETW[f] + ': 1 : 1 network solid → ' + fHTML(f) + '.'], parts: partsOf(f) };
+    }
   }
   if (NAMES[s] !== undefined) return otherName(s, NAMES[s]);
   m = /^([a-z]+) ([a-z]+)$/.exec(s);
@@ -147,7 +151,10 @@ function wholeName(s) {
     return { err: 'Leave out mono- on the first element: write "' + s.slice(4) + '".' };
   }
   for (f in COMMON) {
-    if (COMMON[f] === s) return { f: f, type: 'common', steps: ['"' + COMMON[f] + '" is a common name: ' + fHTML(f) + '.'] };
+    if (COMMON[f] === s) {
+      return { f: f, type: 'common', steps: ['"' + COMMON[f] + '" is a common name: ' + fHTML(f) + '.'],
+        parts: { kind: 'common', f: f, facts: [] } };
+    }
   }
   if (ORGANIC_BY_NAME.has(s)) {
     f = ORGANIC_BY_NAME.get(s);
@@ -163,7 +170,9 @@ function otherName(s, f) {
   var emp = toName.empiricalStep(f);
   if (emp) steps.push(emp);
   addFact(steps, f, toName.verdictOf(f));
-  return { f: f, type: 'common', steps: steps };
+  var parts = partsOf(f);
+  if (parts) parts.facts = factList(f, toName.verdictOf(f));
+  return { f: f, type: 'common', steps: steps, parts: parts };
 }
 
 // A mixed oxide by its name, in any letter case; also read before a hydrate suffix, since the
@@ -173,7 +182,7 @@ function mixedOxide(s) {
     if (MIXED_LC[k][0] === s) {
       var f = MIXED_LC[k][1];
       return { f: f, type: 'ionic', known: true, steps: [MIXED[f] + ' is a mixed oxide with the metal in two charge states: ' +
-        fHTML(f) + '.'] };
+        fHTML(f) + '.'], parts: toName.mixedParts(f, MIXED[f]) };
     }
   }
   return null;
@@ -254,7 +263,8 @@ function acidOf(s) {
     'Add enough H⁺ to cancel the charge (' + Math.abs(a.q) + ' H): ' + fHTML(hit.acid.f) + '.'];
   var v = verdict(hit.acid.f, null, null);
   if (v && v.why) addFact(steps, hit.acid.f, v);
-  return { f: hit.acid.f, type: 'acid', steps: steps };
+  return { f: hit.acid.f, type: 'acid', steps: steps,
+    parts: { kind: 'acid', an: a, facts: v && v.why ? factList(hit.acid.f, v) : [] } };
 }
 
 // "hydrogen" and the name of an anion: one H for each negative charge, written after the elements of
@@ -276,7 +286,8 @@ function hydrogenOf(rest) {
       var hv = verdict(acid.f, null, null);
       return { f: acid.f, type: 'covalent', steps: addFact(['Hydrogen + ' + escHTML(rest) + ' (' + ionHTML(list[j]) +
         ') → one H for each negative charge: ' + fHTML(acid.f) + '.', 'Dissolved in water it is ' + acid.name + '.'],
-        acid.f, hv && hv.why ? hv : undefined) };
+        acid.f, hv && hv.why ? hv : undefined),
+        parts: { kind: 'acid', an: list[j], pure: true, facts: hv && hv.why ? factList(acid.f, hv) : [] } };
     }
   }
   return null;
@@ -289,11 +300,11 @@ function hydrideOf(a) {
     var f = a.f + 'H' + n, steps = ['Hydrogen + ' + bare(a.n) + ' (' + ionHTML(a) + ') → one H for each negative ' +
       'charge; hydrogen is written after ' + EL[a.f].n.toLowerCase() + ': ' + fHTML(f) + '.'];
     if (COMMON[f]) steps.push(fHTML(f) + ' is always called by its common name, "' + COMMON[f] + '".');
-    return { f: f, type: 'covalent', steps: addFact(steps, f, toName.verdictOf(f)) };
+    return { f: f, type: 'covalent', steps: addFact(steps, f, toName.verdictOf(f)), parts: partsOf(f, true) };
   }
   var hf = 'H' + n + a.f;
   return { f: hf, type: 'covalent', steps: addFact(['Hydrogen + ' + bare(a.n) + ' (' + ionHTML(a) +
-    ') → one H for each negative charge: ' + fHTML(hf) + '.'], hf, toName.verdictOf(hf)) };
+    ') → one H for each negative charge: ' + fHTML(hf) + '.'], hf, toName.verdictOf(hf)), parts: partsOf(hf, true) };
 }
 
 // A nonmetal with a Roman numeral, then a monatomic anion: the numeral is the nonmetal's oxidation state
@@ -307,7 +318,7 @@ function nonmetalStock(e, q, an, word) {
     'Balance the oxidation states: ' + r.nc + ' × (+' + q + ') + ' + r.na + ' × (' + String(a.q) + ') = 0 → ' + fHTML(r.f) + '.'];
   var emp = toName.empiricalStep(r.f);
   if (emp) steps.push(emp);
-  return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, toName.verdictOf(r.f)) };
+  return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, toName.verdictOf(r.f)), parts: partsOf(r.f) };
 }
 
 // Whether a text is a formula typed in lower case: letters that split into element symbols, with
@@ -338,7 +349,7 @@ function ionicOf(cat, a, cname, an, how) {
       shown(an) + ' = ' + fHTML(a.f) + ' at −' + Math.abs(a.q) + '.',
     'Balance the oxidation states: ' + r.nc + ' × (+' + cat.q + ') + ' + r.na + ' × (' + String(a.q) + ') = 0 → ' +
       fHTML(r.f) + '.'];
-    return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, v) };
+    return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, v), parts: saltParts(cat, a, r, v, how) };
   }
   steps = ['Cation: ' + cname + ' = ' + ionHTML(cat) + '; anion: ' + shown(an) + ' = ' + ionHTML(a) + '.'];
   if (how.count) steps.push('"' + how.count + '" counts the cations: ' + r.nc + ' × ' + ionHTML(cat) + '.');
@@ -348,7 +359,22 @@ function ionicOf(cat, a, cname, an, how) {
   if (how.one) steps.push(cap(cname) + ' has one common charge, so its name needs no Roman numeral.');
   if (how.old || OLD_ANN.has(an)) steps.push('Systematic name: ' + bare(cat.n) + ' ' + bare(a.n) + '.');
   addFact(steps, r.f, v);
-  return { f: r.f, type: 'ionic', steps: steps, known: !!(v && v.known) };
+  return { f: r.f, type: 'ionic', steps: steps, known: !!(v && v.known), parts: saltParts(cat, a, r, v, how) };
+}
+
+// The parts of an ionic name (see formulaToName): the ions, their counts, no water.
+function saltParts(cat, a, r, v, how) {
+  var p = { kind: 'salt', cat: cat, an: a, nc: r.nc, na: r.na, hyd: 0, facts: factList(r.f, v) };
+  if (how.one) p.one = true;
+  return p;
+}
+
+// The parts of the name formulaToName gives a formula, for a name read another way (baking soda, hydrogen
+// chloride, phosphorus(V) oxide); pure, the compound itself rather than its solution in water.
+function partsOf(f, pure) {
+  var r = toName.formulaToName(f), p = r && r.parts ? r.parts : null;
+  if (p && pure && p.kind === 'acid') p.pure = true;
+  return p;
 }
 
 // Two words such as "dinitrogen pentoxide" or "manganese dioxide": Greek prefixes and element names,
@@ -383,14 +409,16 @@ function covalentOf(p1, p2) {
     if (x.r.err !== undefined || x.r.type === 'common' || x.u !== f) return null;
     return { f: f, type: x.r.type, known: !!(x.v && x.v.known), steps: addFact([
       'Greek prefixes count the atoms (a compositional name): ' + counted + ' → ' + fHTML(f) + '.',
-      'Named by the charges instead (its Stock name): ' + x.r.name + '.'], f, x.v) };
+      'Named by the charges instead (its Stock name): ' + x.r.name + '.'], f, x.v), parts: x.r.parts };
   }
   if (!NONMET.has(e1.s)) return null;
   var steps = ['Two nonmetals with Greek prefixes → covalent: ' + counted + '.',
     'Write the prefixes as subscripts (do not reduce): ' + fHTML(f) + '.'];
   var emp = toName.empiricalStep(f);
   if (emp) steps.push(emp);
-  return { f: f, type: 'covalent', steps: addFact(steps, f, toName.verdictOf(f)) };
+  var parts = { kind: 'binary', a: e1.s, na: k1, b: sym2, nb: k2, facts: factList(f, toName.verdictOf(f)) };
+  if (compose.EMPIRICAL[f]) parts.mol = compose.EMPIRICAL[f];
+  return { f: f, type: 'covalent', steps: addFact(steps, f, toName.verdictOf(f)), parts: parts };
 }
 
 function ideSymbol(root) {

@@ -80,6 +80,12 @@ function addFact(steps, f, v) {
   if (t) steps.push(t);
   return steps;
 }
+// The same as data, for a result's parts: [{ f, why }] when factStep has something to say (why null
+// when the table does not say), else [].
+function factList(f, v) {
+  if (v === undefined || (v && v.known)) return [];
+  return [{ f: f, why: v && v.why ? v.why : null }];
+}
 
 // The step for a formula that gives only the simplest ratio of a molecule (P2O5: the molecule is P4O10).
 function empiricalStep(f) {
@@ -116,6 +122,17 @@ function formulaToName(raw) {
     hydrate(r, x, { water: w, per: h.per * per });
   }
   if (st.state) stated(r, st.state);
+  return withParts(r);
+}
+
+// A result's parts (the ions, counts or words its name is made of, and what the compounds table says:
+// the shape the names in other languages are written from), kept out of the result's own fields: a
+// property that copies, comparisons and JSON leave out.
+function withParts(r) {
+  if (!r || r.parts === undefined) return r;
+  var p = r.parts;
+  delete r.parts;
+  Object.defineProperty(r, 'parts', { value: p, writable: true, configurable: true, enumerable: false });
   return r;
 }
 
@@ -140,6 +157,8 @@ function hydrate(r, x, h) {
   if (hv) addFact(r.steps, f, hv);
   else if (x.v && x.v.known) addFact(r.steps, f, null);
   r.type = 'hydrate';
+  r.parts.hyd = w === '½' ? 0.5 : n;
+  r.parts.facts = r.parts.facts.concat(factList(f, hv || (x.v && x.v.known ? null : undefined)));
 }
 
 // A state symbol after the formula: a step that says so; an acid typed as a pure substance, (g) or (l),
@@ -151,6 +170,7 @@ function stated(r, state) {
     r.type = 'covalent';
     delete r.alt;
     r.alt2 = null;
+    r.parts.pure = true;
   }
 }
 
@@ -175,15 +195,17 @@ function reading(s) {
   if (/[A-Za-z)\]]0+(?![0-9])/.test(s)) return { r: { err: ZERO_ERR } };
   var v = NETW[s], m;
   if (v !== undefined) {
+    var net = /^([A-Z][a-z]?)([A-Z][a-z]?)$/.exec(s);
     return { u: s, r: { name: v, type: 'covalent',
-      steps: [fHTML(s) + ' is a 1 : 1 network solid; the prefix mono- is normally left out: ' + v + '.'] } };
+      steps: [fHTML(s) + ' is a 1 : 1 network solid; the prefix mono- is normally left out: ' + v + '.'],
+      parts: { kind: 'binary', a: net[1], na: 1, b: net[2], nb: 1, net: true, facts: [] } } };
   }
   // Other ways of writing an acid, then of writing an ion inside a formula (NaOCl, NaC2H3O2, CH3COONa).
   s = ACIDALT[s] !== undefined ? ACIDALT[s] : reader.rewriteIons(s);
   v = MIXED[s];
   if (v !== undefined) {
     return { u: s, v: { known: true }, r: { name: v, type: 'ionic', steps: [fHTML(s) + ' is a mixed oxide: it contains the metal in two' +
-      ' charge states. ' + (MIXED_NOTE[s] || '') + ' Both charges are shown: ' + v + '.'] } };
+      ' charge states. ' + (MIXED_NOTE[s] || '') + ' Both charges are shown: ' + v + '.'], parts: mixedParts(s, v) } };
   }
   m = /^([A-Z][a-z]?)([0-9]+)$/.exec(s);
   if (m && EL[m[1]]) {
@@ -200,7 +222,8 @@ function reading(s) {
   }
   v = COMMON[s];
   if (v !== undefined) {
-    return { u: s, r: { name: v, type: 'common', steps: [fHTML(s) + ' is always called by its common name, "' + v + '".'] } };
+    return { u: s, r: { name: v, type: 'common', steps: [fHTML(s) + ' is always called by its common name, "' + v + '".'],
+      parts: { kind: 'common', f: s, facts: [] } } };
   }
   if (/^H(?![gefos])/.test(s) || /COOH$/.test(s)) {
     var hit = ACID_BY_F.get(s) || ACID_MORE_BY_F.get(s);
@@ -227,6 +250,14 @@ function reading(s) {
     return covalentName(s, two[1], two[2], two[3], two[4]);
   }
   return { r: unsplit(s) };
+}
+
+// The parts of a mixed oxide's name (Fe3O4, "iron(II,III) oxide"): the metal, the numerals as the name
+// writes them, the oxide ion and the counts of the formula.
+function mixedParts(f, name) {
+  var m = /^([A-Z][a-z]?)([0-9]*)O([0-9]*)$/.exec(f), o = ANS.filter(function (a) { return a.f === 'O' && a.q === -2; })[0];
+  return { kind: 'mixed', f: f, el: m[1], roman: /\(([IVX,]+)\)/.exec(name)[1], an: o, nc: countOf(m[2]), na: countOf(m[3]),
+    facts: [] };
 }
 
 // Whether a formula is written with element symbols, digits and brackets only.
@@ -321,7 +352,8 @@ function acidName(a, acid) {
   // The table speaks of an acid only to say that it does not exist as written (HIO2).
   var v = verdict(acid.f, null, null);
   if (v && v.why) addFact(steps, acid.f, v);
-  return { u: acid.f, v: v && v.why ? v : undefined, r: { name: acid.name, type: 'acid', steps: steps, alt: alt } };
+  return { u: acid.f, v: v && v.why ? v : undefined, r: { name: acid.name, type: 'acid', steps: steps, alt: alt,
+    parts: { kind: 'acid', an: a, facts: v && v.why ? factList(acid.f, v) : [] } } };
 }
 
 // Anions that the rest of an ionic formula may stand for, as [anion, count], in the order they are tried:
@@ -473,7 +505,17 @@ function ionicName(s, R) {
   var note = noteStep(s, R);
   if (note) steps.push(note);
   addFact(steps, R.u, R.v);
-  return { u: R.u, v: R.v, per: perUnit(R), r: { name: cname + ' ' + b, type: 'ionic', steps: steps } };
+  return { u: R.u, v: R.v, per: perUnit(R), r: { name: cname + ' ' + b, type: 'ionic', steps: steps,
+    parts: saltParts(R, one) } };
+}
+
+// The parts of an ionic reading's name: the ions, their counts in the formula as usually written, no
+// water; one, a generated cation of a metal with one charge only, named without a numeral.
+function saltParts(R, one) {
+  var u = ionicFormula(R.cat, R.a), p = { kind: 'salt', cat: R.cat, an: R.a, nc: u.nc, na: u.na, hyd: 0,
+    facts: factList(R.u, R.v) };
+  if (one) p.one = true;
+  return p;
 }
 
 // A compound of a metal that holds no simple cation (compose.noSimpleIon): the Stock name, read as the
@@ -496,7 +538,8 @@ function oxidationName(s, R, metal, b) {
   var note = noteStep(s, R);
   if (note) steps.push(note);
   addFact(steps, R.u, R.v);
-  return { u: R.u, v: R.v, per: perUnit(R), r: { name: name, type: 'covalent', steps: steps } };
+  return { u: R.u, v: R.v, per: perUnit(R), r: { name: name, type: 'covalent', steps: steps,
+    parts: saltParts(R, false) } };
 }
 
 // Two nonmetals, A with count dA and B with count dB, named with Greek prefixes.
@@ -519,7 +562,7 @@ function covalentName(s, A, dA, B, dB) {
     var hv = verdict(s, null, null);
     return { u: s, v: hv, r: { name: 'hydrogen ' + root, type: 'covalent', steps: addFact(['Hydrogen compounds of' +
       ' group 16 and 17 elements are named without prefixes: hydrogen ' + root + '. Dissolved in water it acts as an acid.'],
-      s, hv) } };
+      s, hv), parts: { kind: 'binary', a: A, na: nA, b: B, nb: nB, plain: true, facts: factList(s, hv) } } };
   }
   var first = nA > 1 ? PRE[nA] + elA : elA;
   var oxide = root === 'oxide', p2 = PRE[nB];
@@ -554,8 +597,11 @@ function covalentName(s, A, dA, B, dB) {
   }
   var v = verdict(s, null, null);
   addFact(steps, s, v);
+  var parts = { kind: 'binary', a: A, na: nA, b: B, nb: nB, facts: factList(s, v) };
+  if (EMPIRICAL[s]) parts.mol = EMPIRICAL[s];
   return { u: s, v: v, r: { name: first + ' ' + short + root, type: 'covalent', steps: steps,
-    alt2: oxide && short !== p2 ? first + ' ' + p2 + 'oxide' : null } };
+    alt2: oxide && short !== p2 ? first + ' ' + p2 + 'oxide' : null, parts: parts } };
 }
 
-export { formulaToName, nameCore, reading, verdictOf, factStep, empiricalStep, countOf, NOT_RECOGNISED, HYDRATE_ERR };
+export { formulaToName, withParts, nameCore, reading, verdictOf, factStep, factList, mixedParts, empiricalStep, countOf, NOT_RECOGNISED,
+  HYDRATE_ERR };

@@ -3,57 +3,466 @@
 // answer in the language. English answers are the engine's own. Every function takes the language id
 // first; an unknown id throws. None touches a document; the converters never throw for any text.
 //
-// (First cut: every language answers in English until its names table and grammar record are in.)
+// A compound's names are written from the parts of the engine's answer (res.parts: the ions and their
+// counts, the elements and their counts, the acid's anion, the common name's formula, the water), so the
+// language says no more of a compound than the English answer does. Names are read through an index of
+// every name the grammar writes for the compounds the engine knows (every cation with every anion,
+// generated cations included; the acids; the two-element molecular compounds with counts 1 to 10; the
+// common names, network solids and mixed oxides; the names table's other names), built once per language
+// at the first name it reads, each name as the grammar's fold gives it; a hydrate is read by taking off
+// the words the grammar gives its water.
 import { ENG } from '../shared/globals.js';
 import * as langs from './langs.js';
+import * as steps from './steps.js';
+import { refusal } from './refusals.js';
+import { ROMAN } from '../reader.js';
+import { counts } from '../notation.js';
+import { COMMON, NETW, MIXED } from '../words.js';
 
+var raw = steps.raw;
 function check(lang) { langs.byId(lang); return lang; }
 
-// An element's name in the language, lower case where the language writes it so: Fe → "hierro".
-function elementName(lang, sym) { check(lang); return ENG.EL[sym] ? ENG.EL[sym].n.toLowerCase() : sym; }
+// The language's chemistry: its record, names table and grammar, or null for English and for a language
+// whose tables are not in yet (it answers in English).
+function chemOf(lang) {
+  var L = langs.byId(lang);
+  return L.id !== 'en' && L.names && L.grammar ? L : null;
+}
 
-// An ion row's names: { name (as the ion table heads it: "ion sulfato", "Sulfat-Ion"), bare (as it
-// stands in a compound's name: "sulfato"), others (other accepted names, traditional ones included) }.
+function list(v) { return v == null ? [] : Array.isArray(v) ? v.slice() : [v]; }
+function unique(a) {
+  var out = [];
+  a.forEach(function (s) { if (s && out.indexOf(s) < 0) out.push(s); });
+  return out;
+}
+function key(row) { return row.f + ' ' + row.q; }
+function fold(L, s) { return L.grammar.fold(String(s)); }
+
+// ---- Ions and elements ----
+
+// Whether a metal takes one charge only, so that its generated cation is named without a numeral.
+function oneCharge(s) { return !!(ENG.QOK[s] && ENG.QOK[s].length === 1); }
+
+// The names-table entry of an ion row ({ bare, others, adj }); a generated cation, which has no row, is
+// the element with its Stock numeral (or without, for a metal of one charge).
+function ionEntry(L, row) {
+  var e = L.names.ion[key(row)];
+  if (e) return e;
+  var el = L.names.el[row.f];
+  if (el && row.q > 0) return { bare: oneCharge(row.f) ? el : L.grammar.stock(el, ROMAN[row.q]) };
+  return { bare: ENG.bare(row.n) };
+}
+
+function elementName(lang, sym) {
+  var L = chemOf(check(lang));
+  if (!L) return ENG.EL[sym] ? ENG.EL[sym].n.toLowerCase() : sym;
+  return L.names.el[sym] || (ENG.EL[sym] ? ENG.EL[sym].n.toLowerCase() : sym);
+}
+
 function ionName(lang, ion) {
-  check(lang);
-  return { name: ion.n, bare: ENG.bare(ion.n), others: ion.old ? [ion.old] : [] };
+  var L = chemOf(check(lang));
+  if (!L) return { name: ion.n, bare: ENG.bare(ion.n), others: ion.old ? [ion.old] : [] };
+  var e = ionEntry(L, ion);
+  return { name: e.name || L.grammar.ion(e.bare, ion), bare: e.bare, others: unique(list(e.others).concat(list(e.adj))) };
 }
 
-// An anion row's acid in the language, or null when it has none.
-function acidName(lang, ion) { check(lang); return ion.acid || null; }
+function acidName(lang, ion) {
+  var L = chemOf(check(lang));
+  if (!L) return ion.acid || null;
+  var e = L.names.acid[key(ion)];
+  return e ? e.name : null;
+}
 
-// An ion row's note for the learner in the language, or null.
-function ionNote(lang, ion) { check(lang); return ion.note || null; }
+function ionNote(lang, ion) {
+  var L = chemOf(check(lang));
+  if (!L) return ion.note || null;
+  return L.names.note[key(ion)] || null;
+}
 
-// A compound's name from its formula: { name (the one IUPAC's recommendations in the language prefer),
-// alts (every other accepted name), type }, or null when the converter refuses the formula.
+// ---- Writing ----
+
+// The formula the parts stand for, as the tables write it (the hydrate's water after "·").
+function formulaOf(p) {
+  var f;
+  if (p.kind === 'salt') f = ENG.unit(p.cat, p.nc) + ENG.unit(p.an, p.na);
+  else if (p.kind === 'mixed' || p.kind === 'common') f = p.f;
+  else if (p.kind === 'acid') {
+    var x = ENG.acidOf(p.an), k = Math.abs(p.an.q);
+    f = x ? x.f : 'H' + (k > 1 ? k : '') + p.an.f;
+  } else f = p.a + (p.na > 1 ? p.na : '') + p.b + (p.nb > 1 ? p.nb : '');
+  return p.hyd ? f + '·' + (p.hyd === 0.5 ? '½' : p.hyd === 1 ? '' : p.hyd) + 'H2O' : f;
+}
+
+// The anhydrous part of a salt's or mixed oxide's parts.
+function dry(p) { return Object.assign({}, p, { hyd: 0 }); }
+
+// A salt's names as the grammar writes them: the cation's entry (the element alone where the engine names
+// the metal without a numeral), the anion's.
+function saltNames(L, p) {
+  var cat = p.one ? { bare: L.names.el[p.cat.f] } : ionEntry(L, p.cat);
+  return L.grammar.salt(cat, ionEntry(L, p.an), p);
+}
+
+function mixedNames(L, p) {
+  var own = L.names.mixed && L.names.mixed[p.f];
+  if (own) return list(own);
+  var cat = { f: p.el, q: 0, k: 'tm' };
+  return L.grammar.salt({ bare: L.grammar.stock(L.names.el[p.el], p.roman) }, ionEntry(L, p.an),
+    { kind: 'salt', cat: cat, an: p.an, nc: p.nc, na: p.na, hyd: 0 });
+}
+
+// The pure compound of an acid (HCl as a gas): hydrogen with the anion, named without prefixes.
+function pureNames(L, an) {
+  var k = Math.abs(an.q);
+  return L.grammar.binary(L.names.el.H, k, ionEntry(L, an).bare, 1,
+    { kind: 'binary', a: 'H', na: k, b: an.f, nb: 1, plain: true });
+}
+
+function acidNames(L, an) {
+  var e = L.names.acid[key(an)];
+  return e ? [e.name].concat(list(e.others)) : [];
+}
+
+// Every name the grammar writes for the parts, the preferred one first, with the names table's other
+// names of that formula after them.
+function written(L, p) {
+  var out;
+  if (p.kind === 'salt' || p.kind === 'mixed') {
+    var base = p.kind === 'salt' ? saltNames(L, dry(p)) : mixedNames(L, p);
+    if (!p.hyd) out = base;
+    else {
+      out = [];
+      base.forEach(function (b) { out = out.concat(L.grammar.hydrate(b, p.hyd)); });
+    }
+  } else if (p.kind === 'acid') out = p.pure ? pureNames(L, p.an) : acidNames(L, p.an);
+  else if (p.kind === 'common') out = list(L.names.common[p.f]);
+  else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
+  else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
+  var more = L.names.more ? list(L.names.more[formulaOf(p)]) : [];
+  return unique(out.concat(more));
+}
+
+// The names of the parts that read back to the same formula, preferred first (a name that another
+// compound holds by the readers' choice is left out: "carbide" names CaC2, not Ca2C); all of them when
+// none does.
+function names(L, p) {
+  var all = written(L, p), f = formulaOf(p);
+  var own = all.filter(function (n) { var r = readName(L, n); return r && r.f === f; });
+  return own.length ? own : all;
+}
+
+// ---- Reading ----
+
+var INDEX = new Map();
+
+// Every cation the engine composes: the table's, then the generated ones.
+function cations() {
+  var cats = ENG.CATS.slice();
+  Object.keys(ENG.EL).forEach(function (s) {
+    for (var q = 1; q <= 8; q++) {
+      var g = ENG.genCat(s, q);
+      if (g && !cats.some(function (c) { return c.f === s && c.q === q; })) cats.push(g);
+    }
+  });
+  return cats;
+}
+
+// The index of a language: folded name → the compounds it may name, in the order they were met, each
+// { f, parts, weak } (weak: one of the names table's other names, never preferred to a grammar's).
+function index(L) {
+  if (INDEX.has(L.id)) return INDEX.get(L.id);
+  var m = new Map();
+  var add = function (ns, p, weak) {
+    var f = formulaOf(p);
+    ns.forEach(function (n) {
+      var k = fold(L, n);
+      if (!k) return;
+      var at = m.get(k);
+      if (!at) m.set(k, [{ f: f, parts: p, weak: !!weak }]);
+      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p, weak: !!weak });
+    });
+  };
+  var engineParts = function (f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; };
+  // Acids, then their pure compounds.
+  ENG.ANS.forEach(function (a) {
+    var x = ENG.acidOf(a), k = Math.abs(a.q), p = engineParts(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
+    if (!p || p.kind !== 'acid' || p.an !== a) return;
+    add(acidNames(L, a), p);
+    if (ENG.formulaToName(formulaOf(p) + '(g)').parts.pure) add(pureNames(L, a), Object.assign({}, p, { pure: true }));
+  });
+  Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
+  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p), p); });
+  // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
+  // also an ion's, a common name's or a network solid's, may be read otherwise than as the two elements
+  // with prefixes: the engine is asked about those alone.
+  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
+  ENG.CATS.concat(ENG.ANS).forEach(function (r) { other.add(r.f); });
+  nm.forEach(function (A) {
+    nm.forEach(function (B) {
+      if (A === B || !L.names.ide[B]) return;
+      for (var i = 1; i <= 10; i++) {
+        for (var j = 1; j <= 10; j++) {
+          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
+          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
+          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p), p);
+        }
+      }
+    });
+  });
+  // Every cation with every anion.
+  cations().forEach(function (c) {
+    ENG.ANS.forEach(function (a) {
+      var x = ENG.ionicFormula(c, a), p = { kind: 'salt', cat: c, an: a, nc: x.nc, na: x.na, hyd: 0 };
+      if (c.gen !== undefined && oneCharge(c.f)) p.one = true;
+      add(saltNames(L, p), p);
+    });
+  });
+  // The names table's other names.
+  Object.keys(L.names.more || {}).forEach(function (f) {
+    var p = engineParts(f);
+    if (p) add(list(L.names.more[f]), p, true);
+  });
+  var idx = { m: m, hyd: hydratePatterns(L) };
+  INDEX.set(L.id, idx);
+  return idx;
+}
+
+// The grammar's hydrate words as patterns: for each water count, the folded text before and after the
+// anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
+// joining word that changes before a vowel.
+var WATERS = [0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12];
+function hydratePatterns(L) {
+  var out = [];
+  WATERS.forEach(function (n) {
+    ['bqzqb', 'aqzqa'].forEach(function (mark) {
+      L.grammar.hydrate(mark, n).forEach(function (h) {
+        var t = fold(L, h), at = t.indexOf(mark.slice(1, -1));
+        if (at < 1) return;
+        out.push({ n: n, pre: t.slice(0, at - 1), suf: t.slice(at + mark.length - 1) });
+      });
+    });
+  });
+  return out;
+}
+
+// Which of the compounds a name may stand for it stands for: a grammar's name before the names table's
+// other names, then the compound the compounds table knows (as the English reader chooses: calcium
+// carbide is CaC2), then the first met.
+function choose(list) {
+  if (list.length === 1) return list[0];
+  var strong = list.filter(function (e) { return !e.weak; });
+  if (strong.length) list = strong;
+  for (var i = 0; i < list.length; i++) {
+    var r = englishAnswer(list[i].parts, list[i].f);
+    if (r.parts && r.parts.facts && r.parts.facts.length === 0) return list[i];
+  }
+  return list[0];
+}
+
+// A name in the language: { f, parts } or null.
+function readName(L, text) {
+  var idx = index(L), t = fold(L, text), hit = idx.m.get(t);
+  if (hit) return choose(hit);
+  for (var i = 0; i < idx.hyd.length; i++) {
+    var h = idx.hyd[i];
+    if (t.length <= h.pre.length + h.suf.length || !t.startsWith(h.pre) || !t.endsWith(h.suf)) continue;
+    var base = idx.m.get(t.slice(h.pre.length, t.length - h.suf.length));
+    if (!base) continue;
+    var b = choose(base);
+    if (b.parts.kind !== 'salt' && b.parts.kind !== 'mixed') continue;
+    var p = Object.assign({}, b.parts, { hyd: h.n });
+    return { f: formulaOf(p), parts: p };
+  }
+  return null;
+}
+
+// ---- The English answer for parts ----
+
+function sameRow(x, y) { return x.f === y.f && x.q === y.q; }
+function same(p, q) {
+  if (!p || !q || p.kind !== q.kind || formulaOf(p) !== formulaOf(q)) return false;
+  if (p.kind === 'salt') return sameRow(p.cat, q.cat) && sameRow(p.an, q.an);
+  if (p.kind === 'acid') return sameRow(p.an, q.an) && !p.pure === !q.pure;
+  return true;
+}
+
+// The engine's answer for the compound of these parts, read from its English name: { f, type, steps,
+// parts } (the parts with what the compounds table says), and its English name as en.
+function englishAnswer(p, f) {
+  var r = ENG.formulaToName(f), en = null;
+  if (r && r.name && same(r.parts, p)) en = r.name;
+  else if (r && r.alt && p.kind === 'acid' && p.pure) en = r.alt;
+  else if (p.kind === 'salt' && !p.hyd) en = (p.one ? ENG.EL[p.cat.f].n.toLowerCase() : ENG.bare(p.cat.n)) + ' ' + ENG.bare(p.an.n);
+  var back = en ? ENG.nameToFormula(en) : null;
+  if (back && back.f === f && back.parts) return { f: f, type: back.type, parts: back.parts, en: en };
+  return { f: f, type: r && r.type, parts: r && r.parts ? r.parts : p, en: r && r.name ? r.name : en };
+}
+
+// ---- Steps ----
+
+function elName(L, sym) { return L.names.el[sym] || sym; }
+function fH(f) { return raw(ENG.fHTML(f)); }
+function ionH(row) { return raw(ENG.ionHTML(row)); }
+function mono(row) { return row.k === 'mono'; }
+function hasOxygen(row) { return counts(row.f).O !== undefined; }
+
+function saltSteps(lang, L, p, name, type) {
+  var s = [], cat = p.cat, an = p.an, t = Math.abs(an.q) * p.na;
+  var whole = !!cat.whole, metal = whole ? cat.f.replace(/[0-9]+$/, '') : cat.f;
+  var catName = p.one ? elName(L, cat.f) : ionEntry(L, cat).bare, anName = ionEntry(L, an).bare;
+  // A compound the engine names as covalent holds no simple ion: its numeral is an oxidation state.
+  var ionic = type !== 'covalent';
+  if (ENG.EL[metal]) s.push(steps.html(lang, 'chem.step.salt.metal', { metal: elName(L, metal) }));
+  else s.push(steps.html(lang, 'chem.step.salt.ammonium', { ion: ionH(cat) }));
+  s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
+  if (whole) s.push(steps.html(lang, 'chem.step.salt.whole', { ion: ionH(cat), name: catName }));
+  else if (cat.k === 'tm' && !p.one && ionic) {
+    s.push(steps.html(lang, 'chem.step.salt.variable', { t: t, n: p.nc, ion: ionH(cat), name: catName }));
+  } else if (cat.k === 'tm' && !p.one) {
+    s.push(steps.html(lang, 'chem.step.salt.oxstate', { metal: elName(L, metal), q: cat.q, name: catName }));
+  } else s.push(steps.html(lang, 'chem.step.salt.fixed', { ion: ionH(cat), name: catName }));
+  if (cat.gen) s.push(steps.html(lang, 'chem.step.salt.rare', { metal: elName(L, metal), q: cat.q }));
+  if (an.whole) s.push(steps.html(lang, 'chem.step.salt.unit', { ion: ionH(an) }));
+  var f = formulaOf(dry(p));
+  if ((an.k === 'poly' && !an.whole && p.na > 1) || (cat.k === 'poly' && p.nc > 1)) {
+    s.push(steps.html(lang, 'chem.step.salt.brackets', { f: fH(f) }));
+  }
+  s.push(steps.html(lang, 'chem.step.salt.balance', { nc: p.nc, qc: cat.q, na: p.na, qa: '−' + Math.abs(an.q), f: fH(f) }));
+  s.push(steps.html(lang, 'chem.step.salt.name', { name: name }));
+  return s;
+}
+
+function hydrateStep(lang, p, name) {
+  if (p.hyd === 0.5) return steps.html(lang, 'chem.step.hydrate.half', { name: name });
+  return steps.html(lang, 'chem.step.hydrate', { n: p.hyd, w: p.hyd === 1 ? '' : p.hyd, name: name });
+}
+
+function stepsOf(lang, L, p, name, alts, type) {
+  var s = [], f = formulaOf(p);
+  if (p.kind === 'salt') {
+    var base = names(L, dry(p));
+    s = saltSteps(lang, L, p, p.hyd ? base[0] : name, type);
+    if (p.hyd) s.push(hydrateStep(lang, p, name));
+  } else if (p.kind === 'mixed') {
+    s.push(steps.html(lang, 'chem.step.mixed', { f: fH(p.f), name: p.hyd ? names(L, dry(p))[0] : name }));
+    if (p.hyd) s.push(hydrateStep(lang, p, name));
+  } else if (p.kind === 'acid') {
+    var an = p.an, k = Math.abs(an.q), acid = acidNames(L, an)[0] || name;
+    s.push(steps.html(lang, hasOxygen(an) ? 'chem.step.acid.oxo' : 'chem.step.acid.hydracid',
+      { ion: ionH(an), anion: ionEntry(L, an).bare, name: acid }));
+    s.push(steps.html(lang, 'chem.step.acid.h', { n: k, f: fH(f) }));
+    if (p.pure) s.push(steps.html(lang, 'chem.step.acid.pure', { name: name }));
+  } else if (p.kind === 'common') s.push(steps.html(lang, 'chem.step.common', { f: fH(f), name: name }));
+  else if (p.net) s.push(steps.html(lang, 'chem.step.binary.net', { f: fH(f), name: name }));
+  else if (p.plain) s.push(steps.html(lang, 'chem.step.binary.plain', { f: fH(f), name: name }));
+  else {
+    s.push(steps.html(lang, 'chem.step.binary.pair', { a: elName(L, p.a), b: elName(L, p.b) }));
+    s.push(steps.html(lang, 'chem.step.binary.counts', { na: p.na, a: elName(L, p.a), nb: p.nb, b: elName(L, p.b), f: fH(f),
+      name: name }));
+    if (p.mol) s.push(steps.html(lang, 'chem.step.binary.empirical', { f: fH(f), mol: fH(p.mol) }));
+  }
+  if (alts.length) s.push(steps.html(lang, 'chem.step.also', { names: alts.join(', ') }));
+  (p.facts || []).forEach(function (x) {
+    s.push(steps.html(lang, x.why ? 'chem.step.fact.no' : 'chem.step.fact.unlisted', { f: fH(x.f) }));
+  });
+  return s;
+}
+
+// The answer in the language for the engine's parts: { f, name, alts, type, steps, alt, alt2, en }.
+function answer(lang, L, p, type, en, isName, typed) {
+  var ns = names(L, p), name = ns[0], alts = ns.slice(1), s = stepsOf(lang, L, p, name, alts, type);
+  if (isName && typed) s.unshift(steps.html(lang, 'chem.step.english', { name: typed }));
+  // An acid whose pure compound has a name of its own (HCl: hydrogen chloride) gives it, as the engine does.
+  var pure = p.kind === 'acid' && !p.pure && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure;
+  var alt = pure ? names(L, Object.assign({}, p, { pure: true }))[0] || null : null;
+  return { f: formulaOf(p), name: name, alts: alts, type: type, steps: s, alt: alt, alt2: alts.length ? alts.join(', ') : null,
+    en: en };
+}
+
+// ---- The interface ----
+
 function nameOf(lang, f) {
-  check(lang);
-  var r = ENG.formulaToName(f);
-  return r && r.name ? { name: r.name, alts: [r.alt, r.alt2].filter(Boolean), type: r.type } : null;
+  var L = chemOf(check(lang)), r = ENG.formulaToName(f);
+  if (!r || !r.name) return null;
+  if (!L || !r.parts) return { name: r.name, alts: [r.alt, r.alt2].filter(Boolean), type: r.type };
+  var ns = names(L, r.parts);
+  return ns.length ? { name: ns[0], alts: ns.slice(1), type: r.type } : null;
 }
 
-// Every name of a compound the language accepts as an answer (the preferred one first).
 function accepts(lang, f) {
   var r = nameOf(lang, f);
   return r ? [r.name].concat(r.alts) : [];
 }
 
-// The converter in the language, for any text: { name (whether the text was read as a name), res }, res
-// null for an empty text, else a result { f, name, type, steps (HTML), alt, alt2, en (the English name) }
-// or a refusal { err (HTML) }. A name typed in the language or in English is read.
+// The English reader's message for a text it does not read at all, for telling it from its advice on
+// an English name it half reads ("iron chloride": the Roman numeral is missing).
+var UNREAD = null;
+function unread(res) {
+  if (UNREAD === null) UNREAD = ENG.nameToFormula('qqqq qqqq').err;
+  return res.code !== undefined ? res.code === 'name.unknown' : res.err === UNREAD;
+}
+
 function convert(lang, text, isName) {
   check(lang);
   var s = String(text == null ? '' : text);
   if (s.trim() === '') return { name: false, res: null };
+  var L = chemOf(lang);
   var name = isName(s);
-  var res = name ? ENG.nameToFormula(s) : ENG.formulaToName(s);
-  return { name: name, res: res };
+  if (!L) return { name: name, res: name ? ENG.nameToFormula(s) : ENG.formulaToName(s) };
+  try {
+    return { name: name, res: name ? fromName(lang, L, s) : fromFormula(lang, L, s) };
+  } catch (e) {
+    return { name: name, res: { err: steps.html(lang, 'chem.unread', {}) } };
+  }
 }
 
-// The ion row a typed ion name means in the language (or in English), or null.
+function fromFormula(lang, L, s) {
+  var r = ENG.formulaToName(s);
+  if (!r) return null;
+  if (r.err !== undefined) return { err: refusal(lang, r) };
+  if (!r.parts) return r;
+  return answer(lang, L, r.parts, r.type, r.name, false, null);
+}
+
+function fromName(lang, L, s) {
+  var hit = readName(L, s);
+  if (hit) {
+    var e = englishAnswer(hit.parts, hit.f);
+    var p = e.parts && same(e.parts, hit.parts) ? e.parts : hit.parts;
+    return answer(lang, L, p, e.type, e.en, true, null);
+  }
+  var r = ENG.nameToFormula(s);
+  if (!r) return null;
+  if (r.err !== undefined) return { err: unread(r) ? steps.html(lang, 'chem.unread', {}) : refusal(lang, r) };
+  if (!r.parts) return r;
+  var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
+  return answer(lang, L, r.parts, r.type, en, true, s.trim());
+}
+
+// The ion rows by folded name, per language.
+var IONS_BY = new Map();
+function ionIndex(L) {
+  if (IONS_BY.has(L.id)) return IONS_BY.get(L.id);
+  var m = new Map();
+  ENG.CATS.concat(ENG.ANS).forEach(function (row) {
+    var e = ionEntry(L, row), ns = [e.bare, e.name || L.grammar.ion(e.bare, row)].concat(list(e.others), list(e.adj));
+    ns.forEach(function (n) {
+      var k = fold(L, n);
+      if (k && !m.has(k)) m.set(k, row);
+      var h = k && fold(L, L.grammar.ion(n, row));
+      if (h && !m.has(h)) m.set(h, row);
+    });
+  });
+  IONS_BY.set(L.id, m);
+  return m;
+}
+
 function readIonName(lang, text) {
-  check(lang);
+  var L = chemOf(check(lang));
+  if (L) {
+    var hit = ionIndex(L).get(fold(L, text == null ? '' : text));
+    if (hit) return hit;
+  }
   var t = String(text == null ? '' : text).trim().toLowerCase().replace(/ ion$/, '');
   for (var i = 0; i < ENG.CATS.length + ENG.ANS.length; i++) {
     var ion = i < ENG.CATS.length ? ENG.CATS[i] : ENG.ANS[i - ENG.CATS.length];
@@ -62,4 +471,17 @@ function readIonName(lang, text) {
   return null;
 }
 
-export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName };
+// Every name the language's writer gives the compound of these parts (for the tests and the cards):
+// the preferred first. Reads a name in the language to its formula and parts, or null.
+function namesOfParts(lang, parts) { var L = chemOf(check(lang)); return L ? names(L, parts) : []; }
+function read(lang, text) { var L = chemOf(check(lang)); return L ? readName(L, text) : null; }
+// Every folded name the language's reader knows, with the formula it reads as.
+function readable(lang) {
+  var L = chemOf(check(lang)), out = [];
+  if (!L) return out;
+  index(L).m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  return out;
+}
+
+export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable,
+  formulaOf };

@@ -1,12 +1,23 @@
 // The languages Ionarium speaks. Each is one record: its id (also the page's lang attribute and the
 // address's lang=), the label its own speakers read in the language menu, and for every language but
-// English its chemistry: the names table (names/<id>.js) and the grammar record (grammar/<id>.js).
-// English names come from the engine itself. An unknown id throws.
+// English its chemistry: the names table (names/<id>.js) and the grammar record (grammar/<id>.js), or
+// null while they are not in (the language then answers in English). English names come from the engine
+// itself. An unknown id throws.
+import { NAMES as esNames } from './names/es.js';
+import { GRAMMAR as esGrammar } from './grammar/es.js';
+
+// French chemistry
+
+// German chemistry
+
 var LANGS = [
   { id: 'en', label: 'English' },
-  { id: 'es', label: 'Español' },
-  { id: 'fr', label: 'Français' },
-  { id: 'de', label: 'Deutsch' }
+
+  { id: 'es', label: 'Español', names: esNames, grammar: esGrammar },
+
+  { id: 'fr', label: 'Français', names: null, grammar: null },
+
+  { id: 'de', label: 'Deutsch', names: null, grammar: null }
 ];
 
 function byId(id) {
