@@ -9,6 +9,8 @@ import { GRAMMAR as esGrammar } from './grammar/es.js';
 // French chemistry
 
 // German chemistry
+import { NAMES as deNames } from './names/de.js';
+import { GRAMMAR as deGrammar } from './grammar/de.js';
 
 var LANGS = [
   { id: 'en', label: 'English' },
@@ -17,7 +19,7 @@ var LANGS = [
 
   { id: 'fr', label: 'Français', names: null, grammar: null },
 
-  { id: 'de', label: 'Deutsch', names: null, grammar: null }
+  { id: 'de', label: 'Deutsch', names: deNames, grammar: deGrammar }
 ];
 
 function byId(id) {
