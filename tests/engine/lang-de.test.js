@@ -265,3 +265,175 @@ test('the fold: case, umlauts, ß, hyphens and spaces, the Stock numeral between
   // Any text at all folds without throwing.
   [null, undefined, '', '   ', '()', '-', 'ẞ', 42, '\u0000'].forEach((t) => assert.strictEqual(typeof GRAMMAR.fold(t), 'string'));
 });
+
+// ---- Both ways through the converter in German ----
+// Imported after the engine's globals are set (lib.js above).
+const chem = await import('../../page/lang/chem.js');
+const { isName } = await import('../../page/ionarium/convert/convert.js');
+const { COMPOUNDS } = await import('../../page/compounds.js');
+const de = (text) => chem.convert('de', text, isName);
+
+// Every ion row's heading in the German ion table.
+const ION_NAMES = [
+  ['H 1', 'Wasserstoff-Ion'], ['Li 1', 'Lithium-Ion'], ['Na 1', 'Natrium-Ion'], ['K 1', 'Kalium-Ion'],
+  ['Rb 1', 'Rubidium-Ion'], ['Cs 1', 'Caesium-Ion'], ['Ag 1', 'Silber-Ion'], ['Be 2', 'Beryllium-Ion'],
+  ['Mg 2', 'Magnesium-Ion'], ['Ca 2', 'Calcium-Ion'], ['Sr 2', 'Strontium-Ion'], ['Ba 2', 'Barium-Ion'],
+  ['Zn 2', 'Zink-Ion'], ['Cd 2', 'Cadmium-Ion'], ['Al 3', 'Aluminium-Ion'], ['Ga 3', 'Gallium-Ion'],
+  ['Sc 3', 'Scandium-Ion'], ['Cu 1', 'Kupfer(I)-Ion'], ['Cu 2', 'Kupfer(II)-Ion'], ['Fe 2', 'Eisen(II)-Ion'],
+  ['Fe 3', 'Eisen(III)-Ion'], ['Co 2', 'Cobalt(II)-Ion'], ['Co 3', 'Cobalt(III)-Ion'], ['Ni 2', 'Nickel(II)-Ion'],
+  ['Mn 2', 'Mangan(II)-Ion'], ['Mn 3', 'Mangan(III)-Ion'], ['Cr 2', 'Chrom(II)-Ion'], ['Cr 3', 'Chrom(III)-Ion'],
+  ['Sn 2', 'Zinn(II)-Ion'], ['Sn 4', 'Zinn(IV)-Ion'], ['Pb 2', 'Blei(II)-Ion'], ['Pb 4', 'Blei(IV)-Ion'],
+  ['Hg 2', 'Quecksilber(II)-Ion'], ['Hg2 2', 'Quecksilber(I)-Ion'], ['Au 1', 'Gold(I)-Ion'], ['Au 3', 'Gold(III)-Ion'],
+  ['Ti 4', 'Titan(IV)-Ion'], ['Bi 3', 'Bismut(III)-Ion'], ['NH4 1', 'Ammonium-Ion'], ['H3O 1', 'Oxonium-Ion'],
+  ['H -1', 'Hydrid-Ion'], ['F -1', 'Fluorid-Ion'], ['Cl -1', 'Chlorid-Ion'], ['Br -1', 'Bromid-Ion'],
+  ['I -1', 'Iodid-Ion'], ['O -2', 'Oxid-Ion'], ['S -2', 'Sulfid-Ion'], ['Se -2', 'Selenid-Ion'],
+  ['N -3', 'Nitrid-Ion'], ['P -3', 'Phosphid-Ion'], ['OH -1', 'Hydroxid-Ion'], ['CN -1', 'Cyanid-Ion'],
+  ['OCN -1', 'Cyanat-Ion'], ['SCN -1', 'Thiocyanat-Ion'], ['N3 -1', 'Azid-Ion'], ['NH2 -1', 'Amid-Ion'],
+  ['HS -1', 'Hydrogensulfid-Ion'], ['O2 -2', 'Peroxid-Ion'], ['O2 -1', 'Hyperoxid-Ion'], ['CH3COO -1', 'Acetat-Ion'],
+  ['HCOO -1', 'Formiat-Ion'], ['C6H5COO -1', 'Benzoat-Ion'], ['C2O4 -2', 'Oxalat-Ion'], ['HC2O4 -1', 'Hydrogenoxalat-Ion'],
+  ['CO3 -2', 'Carbonat-Ion'], ['HCO3 -1', 'Hydrogencarbonat-Ion'], ['NO3 -1', 'Nitrat-Ion'], ['NO2 -1', 'Nitrit-Ion'],
+  ['SO4 -2', 'Sulfat-Ion'], ['HSO4 -1', 'Hydrogensulfat-Ion'], ['SO3 -2', 'Sulfit-Ion'], ['HSO3 -1', 'Hydrogensulfit-Ion'],
+  ['S2O3 -2', 'Thiosulfat-Ion'], ['PO4 -3', 'Phosphat-Ion'], ['HPO4 -2', 'Hydrogenphosphat-Ion'],
+  ['H2PO4 -1', 'Dihydrogenphosphat-Ion'], ['HPO3 -2', 'Phosphonat-Ion'], ['ClO4 -1', 'Perchlorat-Ion'],
+  ['ClO3 -1', 'Chlorat-Ion'], ['ClO2 -1', 'Chlorit-Ion'], ['ClO -1', 'Hypochlorit-Ion'], ['BrO4 -1', 'Perbromat-Ion'],
+  ['BrO3 -1', 'Bromat-Ion'], ['BrO2 -1', 'Bromit-Ion'], ['BrO -1', 'Hypobromit-Ion'], ['IO4 -1', 'Periodat-Ion'],
+  ['IO3 -1', 'Iodat-Ion'], ['IO2 -1', 'Iodit-Ion'], ['IO -1', 'Hypoiodit-Ion'], ['MnO4 -1', 'Permanganat-Ion'],
+  ['MnO4 -2', 'Manganat-Ion'], ['CrO4 -2', 'Chromat-Ion'], ['Cr2O7 -2', 'Dichromat-Ion'], ['SiO3 -2', 'Silicat-Ion'],
+  ['SiO4 -4', 'Orthosilicat-Ion'], ['BO3 -3', 'Borat-Ion'], ['AsO4 -3', 'Arsenat-Ion'], ['AsO3 -3', 'Arsenit-Ion'],
+  ['Al(OH)4 -1', 'Tetrahydroxidoaluminat-Ion'], ['Fe(CN)6 -4', 'Hexacyanidoferrat(II)-Ion'],
+  ['Fe(CN)6 -3', 'Hexacyanidoferrat(III)-Ion'], ['S2 -2', 'Disulfid-Ion'], ['C -4', 'Carbid-Ion'],
+  ['C2 -2', 'Carbid-Ion (Acetylid-Ion)']
+];
+
+test('every ion row has its stated German heading, and the heading reads back to the row', () => {
+  assert.deepStrictEqual(sorted(ION_NAMES.map(([k]) => k)), sorted(ROWS.map(key)));
+  const readable = ENG.CATS.concat(ENG.ANS);
+  ION_NAMES.forEach(([k, name]) => {
+    const r = row(k);
+    assert.strictEqual(chem.ionName('de', r).name, name, k);
+    // The converters know the salt-forming cations and every anion, as the English reader does.
+    if (readable.indexOf(r) >= 0) assert.strictEqual(chem.readIonName('de', name), r, name);
+  });
+  const others = [['Rhodanid-Ion', 'SCN -1'], ['Bicarbonat', 'HCO3 -1'], ['Eisen(III)', 'Fe 3'], ['eisen-III-ion', 'Fe 3'],
+    ['Hexacyanoferrat(II)-Ion', 'Fe(CN)6 -4'], ['Superoxid-Ion', 'O2 -1'], ['Jodid-Ion', 'I -1'], ['sulfate ion', 'SO4 -2']];
+  others.forEach(([name, k]) => assert.strictEqual(chem.readIonName('de', name), row(k), name));
+  assert.strictEqual(chem.ionNote('de', row('Hg2 2')), NAMES.note['Hg2 2']);
+  assert.strictEqual(chem.acidName('de', row('SO4 -2')), 'Schwefelsäure');
+  assert.strictEqual(chem.acidName('de', row('OH -1')), null);
+  assert.strictEqual(chem.elementName('de', 'Hg'), 'Quecksilber');
+});
+
+// Compounds of every kind, each with its stated German name: formula → name and name → formula.
+const STATED = [
+  // ionic, fixed charges
+  ['NaCl', 'Natriumchlorid'], ['MgO', 'Magnesiumoxid'], ['CaF2', 'Calciumfluorid'], ['Al2O3', 'Aluminiumoxid'],
+  ['K2S', 'Kaliumsulfid'], ['Li3N', 'Lithiumnitrid'], ['AgBr', 'Silberbromid'], ['ZnI2', 'Zinkiodid'],
+  ['Mg3N2', 'Magnesiumnitrid'], ['CdS', 'Cadmiumsulfid'], ['Cs2O', 'Caesiumoxid'],
+  // ionic, variable charges
+  ['FeCl3', 'Eisen(III)-chlorid'], ['FeCl2', 'Eisen(II)-chlorid'], ['Fe2O3', 'Eisen(III)-oxid'], ['CuO', 'Kupfer(II)-oxid'],
+  ['Cu2O', 'Kupfer(I)-oxid'], ['PbO2', 'Blei(IV)-oxid'], ['SnCl2', 'Zinn(II)-chlorid'], ['CrCl3', 'Chrom(III)-chlorid'],
+  ['CoCl2', 'Cobalt(II)-chlorid'], ['MnO2', 'Mangan(IV)-oxid'], ['AuCl3', 'Gold(III)-chlorid'], ['TiO2', 'Titan(IV)-oxid'],
+  // metals whose compounds hold no simple ion: the Stock name as an oxidation state
+  ['SnCl4', 'Zinn(IV)-chlorid'], ['TiCl4', 'Titan(IV)-chlorid'], ['V2O5', 'Vanadium(V)-oxid'], ['OsO4', 'Osmium(VIII)-oxid'],
+  // polyatomic ions, with brackets
+  ['Fe2(SO4)3', 'Eisen(III)-sulfat'], ['Ca(OH)2', 'Calciumhydroxid'], ['(NH4)2SO4', 'Ammoniumsulfat'],
+  ['Al2(SO4)3', 'Aluminiumsulfat'], ['Ca3(PO4)2', 'Calciumphosphat'], ['Mg(NO3)2', 'Magnesiumnitrat'],
+  ['Cu(NO3)2', 'Kupfer(II)-nitrat'], ['NaHCO3', 'Natriumhydrogencarbonat'], ['KMnO4', 'Kaliumpermanganat'],
+  ['K2Cr2O7', 'Kaliumdichromat'], ['NH4NO3', 'Ammoniumnitrat'], ['K4[Fe(CN)6]', 'Kaliumhexacyanidoferrat(II)'],
+  ['Pb(CH3COO)2', 'Blei(II)-acetat'], ['Na2S2O3', 'Natriumthiosulfat'], ['NaClO', 'Natriumhypochlorit'],
+  ['Na2HPO4', 'Natriumhydrogenphosphat'], ['KH2PO4', 'Kaliumdihydrogenphosphat'], ['Fe(OH)3', 'Eisen(III)-hydroxid'],
+  ['(NH4)3PO4', 'Ammoniumphosphat'], ['KSCN', 'Kaliumthiocyanat'], ['Na[Al(OH)4]', 'Natriumtetrahydroxidoaluminat'],
+  // mercury(I)
+  ['Hg2Cl2', 'Quecksilber(I)-chlorid'], ['Hg2(NO3)2', 'Quecksilber(I)-nitrat'], ['HgO', 'Quecksilber(II)-oxid'],
+  // peroxides and a hyperoxide
+  ['Na2O2', 'Natriumperoxid'], ['BaO2', 'Bariumperoxid'], ['KO2', 'Kaliumhyperoxid'],
+  // binary acids, their pure compounds, and oxoacids
+  ['HCl', 'Salzsäure'], ['HF', 'Flusssäure'], ['HBr', 'Bromwasserstoffsäure'], ['HI', 'Iodwasserstoffsäure'],
+  ['H2S', 'Schwefelwasserstoffsäure'], ['HCN', 'Blausäure'],
+  ['H2SO4', 'Schwefelsäure'], ['HNO3', 'Salpetersäure'], ['H3PO4', 'Phosphorsäure'], ['H2CO3', 'Kohlensäure'],
+  ['HNO2', 'Salpetrige Säure'], ['H2SO3', 'Schweflige Säure'], ['HClO4', 'Perchlorsäure'], ['HClO3', 'Chlorsäure'],
+  ['HClO', 'Hypochlorige Säure'], ['CH3COOH', 'Essigsäure'], ['HCOOH', 'Ameisensäure'], ['H3PO3', 'Phosphonsäure'],
+  ['H2C2O4', 'Oxalsäure'], ['HMnO4', 'Permangansäure'], ['H2CrO4', 'Chromsäure'], ['H3BO3', 'Borsäure'],
+  // hydrates
+  ['CuSO4·5H2O', 'Kupfer(II)-sulfat-Pentahydrat'], ['MgSO4·7H2O', 'Magnesiumsulfat-Heptahydrat'],
+  ['CaCl2·2H2O', 'Calciumchlorid-Dihydrat'], ['Na2CO3·10H2O', 'Natriumcarbonat-Decahydrat'],
+  ['CaSO4·½H2O', 'Calciumsulfat-Hemihydrat'], ['FeCl3·6H2O', 'Eisen(III)-chlorid-Hexahydrat'],
+  ['LiCl·H2O', 'Lithiumchlorid-Monohydrat'], ['Ba(OH)2·8H2O', 'Bariumhydroxid-Octahydrat'],
+  ['Fe(NO3)3·9H2O', 'Eisen(III)-nitrat-Nonahydrat'], ['Na2S2O3·5H2O', 'Natriumthiosulfat-Pentahydrat'],
+  // molecular compounds with prefixes
+  ['CO2', 'Kohlenstoffdioxid'], ['CO', 'Kohlenstoffmonoxid'], ['N2O5', 'Distickstoffpentoxid'], ['SO3', 'Schwefeltrioxid'],
+  ['PCl5', 'Phosphorpentachlorid'], ['CCl4', 'Kohlenstofftetrachlorid'], ['N2O4', 'Distickstofftetroxid'],
+  ['SF6', 'Schwefelhexafluorid'], ['P4O10', 'Tetraphosphordecaoxid'], ['NF3', 'Stickstofftrifluorid'],
+  ['Cl2O7', 'Dichlorheptoxid'], ['N2O', 'Distickstoffmonoxid'], ['NO', 'Stickstoffmonoxid'], ['NO2', 'Stickstoffdioxid'],
+  ['SiO2', 'Siliciumdioxid'], ['S2Cl2', 'Dischwefeldichlorid'], ['XeF4', 'Xenontetrafluorid'], ['P4O6', 'Tetraphosphorhexaoxid'],
+  ['SiCl4', 'Siliciumtetrachlorid'], ['BF3', 'Bortrifluorid'], ['OF2', 'Sauerstoffdifluorid'], ['ICl', 'Iodmonochlorid'],
+  // the hydrogen compounds named without prefixes, network solids, mixed oxides, common names
+  ['H2Se', 'Selenwasserstoff'], ['SiC', 'Siliciumcarbid'], ['BN', 'Bornitrid'], ['Fe3O4', 'Eisen(II,III)-oxid'],
+  ['Pb3O4', 'Blei(II,IV)-oxid'], ['H2O', 'Wasser'], ['NH3', 'Ammoniak'], ['CH4', 'Methan'], ['H2O2', 'Wasserstoffperoxid'],
+  ['PH3', 'Phosphan'], ['N2H4', 'Hydrazin']
+];
+
+test('the stated German name from the formula, and the formula from the name', () => {
+  STATED.forEach(([f, name]) => {
+    const a = de(f), b = de(name);
+    assert.strictEqual(a.name, false, f);
+    assert.strictEqual(a.res && a.res.name, name, f + ' → ' + JSON.stringify(a.res && (a.res.err || a.res.name)));
+    assert.strictEqual(a.res.f, f, f);
+    assert.strictEqual(b.name, true, name);
+    assert.strictEqual(b.res && b.res.f, f, name + ' → ' + JSON.stringify(b.res && (b.res.err || b.res.f)));
+    assert.strictEqual(b.res.name, name, name);
+    assert.ok(a.res.en && a.res.steps.length > 0, f);
+  });
+});
+
+test('the other names German schools use are read, each to its compound, answered with the preferred name', () => {
+  const cases = [
+    ['Eisentrichlorid', 'FeCl3'], ['Eisen(III)sulfat', 'Fe2(SO4)3'], ['Eisen(III) sulfat', 'Fe2(SO4)3'],
+    ['eisen-III-sulfat', 'Fe2(SO4)3'], ['EISEN(III) SULFAT', 'Fe2(SO4)3'], ['Natriumbicarbonat', 'NaHCO3'],
+    ['Distickstoffpentaoxid', 'N2O5'], ['Kohlenstoffmonooxid', 'CO'], ['Kohlendioxid', 'CO2'], ['Kohlenmonoxid', 'CO'],
+    ['Distickstoffoxid', 'N2O'], ['Chlorwasserstoffsäure', 'HCl'], ['Fluorwasserstoffsäure', 'HF'],
+    ['Kalziumkarbonat', 'CaCO3'], ['Calciumkarbonat', 'CaCO3'], ['Cäsiumjodid', 'CsI'], ['Kaliumjodid', 'KI'],
+    ['Kupfer(II)sulfat Pentahydrat', 'CuSO4·5H2O'], ['Kupfer(II)-sulfat-5-Wasser', 'CuSO4·5H2O'],
+    ['Natriumcarbonat-Dekahydrat', 'Na2CO3·10H2O'], ['Bariumhydroxid-Oktahydrat', 'Ba(OH)2·8H2O'],
+    ['Dieisentrioxid', 'Fe2O3'], ['Bleidioxid', 'PbO2'], ['Mangandioxid', 'MnO2'], ['Titandioxid', 'TiO2'],
+    ['Titantetrachlorid', 'TiCl4'], ['Osmiumtetroxid', 'OsO4'], ['Divanadiumpentoxid', 'V2O5'], ['Vanadiumpentoxid', 'V2O5'],
+    ['Diquecksilberdichlorid', 'Hg2Cl2'], ['Kalomel', 'Hg2Cl2'], ['Trinatriumphosphat', 'Na3PO4'],
+    ['Dinatriumhydrogenphosphat', 'Na2HPO4'], ['Kaliumrhodanid', 'KSCN'], ['Kaliumhexacyanoferrat(III)', 'K3[Fe(CN)6]'],
+    ['Kaliumsuperoxid', 'KO2'], ['Hydrogenchlorid', 'HCl', 'Chlorwasserstoff'],
+    ['Chlorwasserstoff', 'HCl', 'Chlorwasserstoff'], ['Schwefelwasserstoff', 'H2S', 'Schwefelwasserstoff'],
+    ['Dihydrogensulfid', 'H2S', 'Schwefelwasserstoff'], ['Cyanwasserstoff', 'HCN', 'Cyanwasserstoff'], ['Phosphorige Säure', 'H3PO3'], ['Unterchlorige Säure', 'HClO'], ['Phosphin', 'PH3'],
+    ['Phosphorpentoxid', 'P2O5'], ['Kochsalz', 'NaCl'], ['Glaubersalz', 'Na2SO4·10H2O'], ['Natriumethanoat', 'NaCH3COO'],
+    ['Calciumcarbid', 'CaC2'], ['Aluminiumcarbid', 'Al4C3'], ['Siliziumdioxid', 'SiO2'], ['Wismut(III)-oxid', 'Bi2O3'],
+    ['Kobalt(II)-chlorid-Hexahydrat', 'CoCl2·6H2O'], ['Calciumsulfat-Dihydrat', 'CaSO4·2H2O']
+  ];
+  // A pure hydrogen compound (Chlorwasserstoff) is answered as that, not as its acid in water.
+  cases.forEach(([name, f, preferred]) => {
+    const r = de(name).res;
+    assert.strictEqual(r && r.f, f, name + ' → ' + JSON.stringify(r && (r.err || r.f)));
+    assert.strictEqual(r.name, preferred || chem.nameOf('de', f).name, name);
+  });
+});
+
+test('an English name is read too, and answered in German with the English name beside it', () => {
+  const cases = [['iron(III) sulfate', 'Fe2(SO4)3', 'Eisen(III)-sulfat'], ['sulfuric acid', 'H2SO4', 'Schwefelsäure'],
+    ['dinitrogen pentoxide', 'N2O5', 'Distickstoffpentoxid'], ['copper(II) sulfate pentahydrate', 'CuSO4·5H2O',
+      'Kupfer(II)-sulfat-Pentahydrat']];
+  cases.forEach(([en, f, name]) => {
+    const r = de(en).res;
+    assert.strictEqual(r && r.f, f, en);
+    assert.strictEqual(r.name, name, en);
+    assert.strictEqual(r.en, en, en);
+  });
+});
+
+test('every German name of every compound of the compounds table reads back to that compound', () => {
+  COMPOUNDS.filter((c) => c.exists !== false).forEach((c) => {
+    const names = chem.accepts('de', c.f);
+    assert.ok(names.length > 0, c.f);
+    names.forEach((n) => {
+      const r = chem.read('de', n);
+      assert.ok(r, n + ' (' + c.f + ') is not read');
+      assert.strictEqual(ENG.formulaToName(r.f).name, ENG.formulaToName(c.f).name, n + ' (' + c.f + ') → ' + r.f);
+    });
+  });
+});
