@@ -193,7 +193,8 @@ test('molecular compounds: prefixes on both elements, mono- only on the second, 
     ['S', 1, 'O', 3, ['Schwefeltrioxid']],
     ['S', 1, 'F', 6, ['Schwefelhexafluorid']],
     ['P', 1, 'Cl', 5, ['Phosphorpentachlorid']],
-    ['C', 1, 'Cl', 4, ['Kohlenstofftetrachlorid', 'Kohlentetrachlorid']],
+    ['C', 1, 'Cl', 4, ['Kohlenstofftetrachlorid']],
+    ['C', 1, 'S', 2, ['Kohlenstoffdisulfid']],
     ['I', 1, 'Cl', 1, ['Iodmonochlorid']],
     ['S', 2, 'Cl', 2, ['Dischwefeldichlorid']],
     ['Si', 3, 'N', 4, ['Trisiliciumtetranitrid']],
@@ -225,10 +226,10 @@ test('no two molecular compounds of two nonmetals share a name', () => {
 
 test('hydrates: the Greek prefix after a hyphen, hemi for a half, the number above twelve', () => {
   const cases = [
-    ['Kupfer(II)-sulfat', 5, ['Kupfer(II)-sulfat-Pentahydrat', 'Kupfer(II)-sulfat-5-Hydrat', 'Kupfer(II)-sulfat-5-Wasser']],
+    ['Kupfer(II)-sulfat', 5, ['Kupfer(II)-sulfat-Pentahydrat', 'Kupfer(II)-sulfat-5-Hydrat']],
     ['Magnesiumsulfat', 1, ['Magnesiumsulfat-Monohydrat']],
-    ['Natriumcarbonat', 10, ['Natriumcarbonat-Decahydrat', 'Natriumcarbonat-10-Hydrat', 'Natriumcarbonat-10-Wasser']],
-    ['Bariumhydroxid', 8, ['Bariumhydroxid-Octahydrat', 'Bariumhydroxid-8-Hydrat', 'Bariumhydroxid-8-Wasser']],
+    ['Natriumcarbonat', 10, ['Natriumcarbonat-Decahydrat', 'Natriumcarbonat-10-Hydrat']],
+    ['Bariumhydroxid', 8, ['Bariumhydroxid-Octahydrat', 'Bariumhydroxid-8-Hydrat']],
     ['Calciumsulfat', 0.5, ['Calciumsulfat-Hemihydrat']],
     ['Aluminiumsulfat', 18, ['Aluminiumsulfat-18-Hydrat']]
   ];
@@ -393,7 +394,7 @@ test('the other names German schools use are read, each to its compound, answere
     ['Distickstoffpentaoxid', 'N2O5'], ['Kohlenstoffmonooxid', 'CO'], ['Kohlendioxid', 'CO2'], ['Kohlenmonoxid', 'CO'],
     ['Distickstoffoxid', 'N2O'], ['Chlorwasserstoffsäure', 'HCl'], ['Fluorwasserstoffsäure', 'HF'],
     ['Kalziumkarbonat', 'CaCO3'], ['Calciumkarbonat', 'CaCO3'], ['Cäsiumjodid', 'CsI'], ['Kaliumjodid', 'KI'],
-    ['Kupfer(II)sulfat Pentahydrat', 'CuSO4·5H2O'], ['Kupfer(II)-sulfat-5-Wasser', 'CuSO4·5H2O'],
+    ['Kupfer(II)sulfat Pentahydrat', 'CuSO4·5H2O'], ['Kupfer(II)-sulfat-5-Hydrat', 'CuSO4·5H2O'],
     ['Natriumcarbonat-Dekahydrat', 'Na2CO3·10H2O'], ['Bariumhydroxid-Oktahydrat', 'Ba(OH)2·8H2O'],
     ['Dieisentrioxid', 'Fe2O3'], ['Bleidioxid', 'PbO2'], ['Mangandioxid', 'MnO2'], ['Titandioxid', 'TiO2'],
     ['Titantetrachlorid', 'TiCl4'], ['Osmiumtetroxid', 'OsO4'], ['Divanadiumpentoxid', 'V2O5'], ['Vanadiumpentoxid', 'V2O5'],

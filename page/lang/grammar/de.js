@@ -17,8 +17,9 @@ var ELIDES = ['Oxid'];
 var ELIDED_FIRST = [1, 4, 5, 7, 8];
 
 // Other forms of an element's name as the first part of a molecular compound's name, where the first
-// element is counted once (Kohlendioxid beside Kohlenstoffdioxid).
-var STEMS = { Kohlenstoff: ['Kohlen'] };
+// element is counted once, and the second-element words they go with (Kohlendioxid and Kohlenmonoxid
+// beside Kohlenstoffdioxid, but only Kohlenstofftetrachlorid).
+var STEMS = { Kohlenstoff: { stems: ['Kohlen'], before: ['Oxid'] } };
 
 // The hydrate's word, with the prefix for half a water molecule for each formula unit.
 var HYDRATE = 'Hydrat', HALF = 'hemi';
@@ -104,20 +105,20 @@ export const GRAMMAR = {
     if (p && p.plain && NAMES.hydrogen[p.b]) return NAMES.hydrogen[p.b].slice();
     if (p && p.net) return [a + low(b)];
     var firsts = counted(na, a, false);
-    if (na === 1 && STEMS[a]) firsts = firsts.concat(STEMS[a]);
+    if (na === 1 && STEMS[a] && STEMS[a].before.indexOf(b) >= 0) firsts = firsts.concat(STEMS[a].stems);
     var out = pairs(firsts, counted(nb, b, true));
     if (na > 1 && nb === 1) out = out.concat(pairs(firsts, [b]));
     return unique(out);
   },
 
   // A hydrate's names from the anhydrous salt's: Kupfer(II)-sulfat-Pentahydrat, also
-  // Kupfer(II)-sulfat-5-Hydrat and Kupfer(II)-sulfat-5-Wasser; Calciumsulfat-Hemihydrat for half a water
-  // molecule; above twelve the number itself: …-13-Hydrat.
+  // Kupfer(II)-sulfat-5-Hydrat; Calciumsulfat-Hemihydrat for half a water molecule; above twelve the
+  // number itself: …-13-Hydrat.
   hydrate: function (base, n) {
     if (n === 0.5) return [base + '-' + cap(HALF) + low(HYDRATE)];
     if (PREFIXES[n] === undefined) return [base + '-' + n + '-' + HYDRATE];
     var out = [base + '-' + cap(PREFIXES[n]) + low(HYDRATE)];
-    return n === 1 ? out : out.concat([base + '-' + n + '-' + HYDRATE, base + '-' + n + '-Wasser']);
+    return n === 1 ? out : out.concat([base + '-' + n + '-' + HYDRATE]);
   },
 
   // A name as the reader compares it: any case, ä/ae, ö/oe, ü/ue, ß/ss, with or without hyphens and
