@@ -16,6 +16,10 @@ var PREFIXES = { 1: 'mono', 2: 'di', 3: 'tri', 4: 'tetra', 5: 'penta', 6: 'hexa'
 var ELIDES = ['Oxid'];
 var ELIDED_FIRST = [1, 4, 5, 7, 8];
 
+// The anion words whose 1 : 1 compounds with a metal of several charges are also named with mono-
+// (Eisenmonoxid, Bleimonoxid for FeO, PbO); without it the name would not say which compound it is.
+var MONO_SALTS = ['Oxid'];
+
 // Other forms of an element's name as the first part of a molecular compound's name, where the first
 // element is counted once, and the second-element words they go with (Kohlendioxid and Kohlenmonoxid
 // beside Kohlenstoffdioxid, but only Kohlenstofftetrachlorid).
@@ -76,9 +80,8 @@ export const GRAMMAR = {
 
   // A salt's names: cation and anion joined (Eisen(III)-sulfat), with every other name of either ion
   // (Natriumbicarbonat), then the names that count the ions with prefixes, which German schools also
-  // use: for a monatomic anion both counts (Eisentrichlorid, Dieisentrioxid, Bleidioxid; Eisenmonoxid,
-  // where the metal takes more than one charge, so that a 1 : 1 name is not the Stock name without its
-  // numeral), for a polyatomic anion of more than one element taken once the cation's count
+  // use: for a monatomic anion both counts (Eisentrichlorid, Dieisentrioxid, Bleidioxid; for a 1 : 1 oxide
+  // of a metal of several charges Eisenmonoxid, never the bare Eisenoxid), for a polyatomic anion of more than one element taken once the cation's count
   // (Trinatriumphosphat, Dinatriumhydrogenphosphat; not Dilithiumcarbid for Li2C2, whose Carbid is C2).
   salt: function (cat, an, p) {
     var cats = [cat.bare].concat(cat.others || []), ans = [an.bare].concat(an.others || []), out = [];
@@ -87,8 +90,9 @@ export const GRAMMAR = {
     var per = p.cat.whole ? Number(/[0-9]+$/.exec(p.cat.f)[0]) : 1, atoms = p.nc * per;
     var multi = p.cat.k === 'tm';
     if (p.an.k === 'mono') {
-      if (atoms > 1 || p.na > 1 || multi) {
-        out = out.concat(pairs(counted(atoms, metal, false), counted(p.na, an.bare, multi && atoms === 1)));
+      var one = atoms === 1 && p.na === 1;
+      if (!one || (multi && MONO_SALTS.indexOf(an.bare) >= 0)) {
+        out = out.concat(pairs(counted(atoms, metal, false), counted(p.na, an.bare, one)));
       }
     } else if (p.na === 1 && atoms > 1 && /[A-Z].*[A-Z]/.test(p.an.f)) {
       out = out.concat(counted(atoms, metal, false).map(function (m) { return m + low(an.bare); }));
