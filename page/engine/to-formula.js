@@ -349,7 +349,9 @@ function ionicOf(cat, a, cname, an, how) {
       shown(an) + ' = ' + fHTML(a.f) + ' at −' + Math.abs(a.q) + '.',
     'Balance the oxidation states: ' + r.nc + ' × (+' + cat.q + ') + ' + r.na + ' × (' + String(a.q) + ') = 0 → ' +
       fHTML(r.f) + '.'];
-    return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, v), parts: saltParts(cat, a, r, v, how) };
+    var parts = saltParts(cat, a, r, v, how);
+    parts.bond = kind;
+    return { f: r.f, type: 'covalent', steps: addFact(steps, r.f, v), parts: parts };
   }
   steps = ['Cation: ' + cname + ' = ' + ionHTML(cat) + '; anion: ' + shown(an) + ' = ' + ionHTML(a) + '.'];
   if (how.count) steps.push('"' + how.count + '" counts the cations: ' + r.nc + ' × ' + ionHTML(cat) + '.');
@@ -418,6 +420,7 @@ function covalentOf(p1, p2) {
   if (emp) steps.push(emp);
   var parts = { kind: 'binary', a: e1.s, na: k1, b: sym2, nb: k2, facts: factList(f, toName.verdictOf(f)) };
   if (compose.EMPIRICAL[f]) parts.mol = compose.EMPIRICAL[f];
+  if (bond(f)) parts.bond = bond(f);
   return { f: f, type: 'covalent', steps: addFact(steps, f, toName.verdictOf(f)), parts: parts };
 }
 

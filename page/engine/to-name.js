@@ -538,8 +538,9 @@ function oxidationName(s, R, metal, b) {
   var note = noteStep(s, R);
   if (note) steps.push(note);
   addFact(steps, R.u, R.v);
-  return { u: R.u, v: R.v, per: perUnit(R), r: { name: name, type: 'covalent', steps: steps,
-    parts: saltParts(R, false) } };
+  var parts = saltParts(R, false);
+  parts.bond = kind;
+  return { u: R.u, v: R.v, per: perUnit(R), r: { name: name, type: 'covalent', steps: steps, parts: parts } };
 }
 
 // Two nonmetals, A with count dA and B with count dB, named with Greek prefixes.
@@ -599,6 +600,7 @@ function covalentName(s, A, dA, B, dB) {
   addFact(steps, s, v);
   var parts = { kind: 'binary', a: A, na: nA, b: B, nb: nB, facts: factList(s, v) };
   if (EMPIRICAL[s]) parts.mol = EMPIRICAL[s];
+  if (bond(s)) parts.bond = bond(s);
   return { u: s, v: v, r: { name: first + ' ' + short + root, type: 'covalent', steps: steps,
     alt2: oxide && short !== p2 ? first + ' ' + p2 + 'oxide' : null, parts: parts } };
 }

@@ -11,7 +11,7 @@
 // common names, network solids and mixed oxides; the names table's other names), built once per language
 // at the first name it reads, each name as the grammar's fold gives it; a hydrate is read by taking off
 // the words the grammar gives its water.
-import { ENG } from '../shared/globals.js';
+import { ENG, IONS } from '../shared/globals.js';
 import * as langs from './langs.js';
 import * as steps from './steps.js';
 import { refusal } from './refusals.js';
@@ -138,7 +138,8 @@ function written(L, p) {
   else if (p.kind === 'common') out = list(L.names.common[p.f]);
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
-  var more = L.names.more ? list(L.names.more[formulaOf(p)]) : [];
+  // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
+  var more = L.names.more && !p.pure ? list(L.names.more[formulaOf(p)]) : [];
   return unique(out.concat(more));
 }
 
@@ -193,10 +194,10 @@ function index(L) {
   Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
   Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p), p); });
   // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
-  // also an ion's, a common name's or a network solid's, may be read otherwise than as the two elements
-  // with prefixes: the engine is asked about those alone.
+  // also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
+  // otherwise than as the two elements with prefixes: the engine is asked about those alone.
   var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
-  ENG.CATS.concat(ENG.ANS).forEach(function (r) { other.add(r.f); });
+  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
   nm.forEach(function (A) {
     nm.forEach(function (B) {
       if (A === B || !L.names.ide[B]) return;
@@ -209,9 +210,11 @@ function index(L) {
       }
     });
   });
-  // Every cation with every anion.
+  // Every cation with every anion; an anion kept whole (peroxide) with the table's cations only, as the
+  // engine pairs them.
   cations().forEach(function (c) {
     ENG.ANS.forEach(function (a) {
+      if (a.whole && c.gen !== undefined) return;
       var x = ENG.ionicFormula(c, a), p = { kind: 'salt', cat: c, an: a, nc: x.nc, na: x.na, hyd: 0 };
       if (c.gen !== undefined && oneCharge(c.f)) p.one = true;
       add(saltNames(L, p), p);
@@ -227,10 +230,12 @@ function index(L) {
   return idx;
 }
 
-// The grammar's hydrate words as patterns: for each water count, the folded text before and after the
-// anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
+// The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
+// after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
 // joining word that changes before a vowel.
-var WATERS = [0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12];
+// Half a water molecule, then 1 to 99 (the tables' hydrates hold up to twelve; the formula side names more).
+var WATERS = [0.5];
+for (var w = 1; w < 100; w++) WATERS.push(w);
 function hydratePatterns(L) {
   var out = [];
   WATERS.forEach(function (n) {
@@ -312,14 +317,19 @@ function saltSteps(lang, L, p, name, type) {
   var catName = p.one ? elName(L, cat.f) : ionEntry(L, cat).bare, anName = ionEntry(L, an).bare;
   // A compound the engine names as covalent holds no simple ion: its numeral is an oxidation state.
   var ionic = type !== 'covalent';
-  if (ENG.EL[metal]) s.push(steps.html(lang, 'chem.step.salt.metal', { metal: elName(L, metal) }));
+  if (!ionic) {
+    s.push(p.bond === 'molecules' ? steps.html(lang, 'chem.step.salt.molecular', { metal: elName(L, metal), q: cat.q })
+      : p.bond === 'giant' ? steps.html(lang, 'chem.step.salt.giant', { metal: elName(L, metal), f: fH(formulaOf(dry(p))) })
+        : steps.html(lang, 'chem.step.salt.nosimple', { metal: elName(L, metal), q: cat.q }));
+  } else if (ENG.EL[metal]) s.push(steps.html(lang, 'chem.step.salt.metal', { metal: elName(L, metal) }));
   else s.push(steps.html(lang, 'chem.step.salt.ammonium', { ion: ionH(cat) }));
   s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
   if (whole) s.push(steps.html(lang, 'chem.step.salt.whole', { ion: ionH(cat), name: catName }));
   else if (cat.k === 'tm' && !p.one && ionic) {
     s.push(steps.html(lang, 'chem.step.salt.variable', { t: t, n: p.nc, ion: ionH(cat), name: catName }));
-  } else if (cat.k === 'tm' && !p.one) {
-    s.push(steps.html(lang, 'chem.step.salt.oxstate', { metal: elName(L, metal), q: cat.q, name: catName }));
+  } else if (!ionic) {
+    s.push(steps.html(lang, cat.k === 'tm' && !p.one ? 'chem.step.salt.oxstate' : 'chem.step.salt.oxone',
+      { t: t, n: p.nc, q: cat.q, metal: elName(L, metal), name: catName }));
   } else s.push(steps.html(lang, 'chem.step.salt.fixed', { ion: ionH(cat), name: catName }));
   if (cat.gen) s.push(steps.html(lang, 'chem.step.salt.rare', { metal: elName(L, metal), q: cat.q }));
   if (an.whole) s.push(steps.html(lang, 'chem.step.salt.unit', { ion: ionH(an) }));
@@ -327,7 +337,8 @@ function saltSteps(lang, L, p, name, type) {
   if ((an.k === 'poly' && !an.whole && p.na > 1) || (cat.k === 'poly' && p.nc > 1)) {
     s.push(steps.html(lang, 'chem.step.salt.brackets', { f: fH(f) }));
   }
-  s.push(steps.html(lang, 'chem.step.salt.balance', { nc: p.nc, qc: cat.q, na: p.na, qa: '−' + Math.abs(an.q), f: fH(f) }));
+  s.push(steps.html(lang, ionic ? 'chem.step.salt.balance' : 'chem.step.salt.balanceox',
+    { nc: p.nc, qc: cat.q, na: p.na, qa: '−' + Math.abs(an.q), f: fH(f) }));
   s.push(steps.html(lang, 'chem.step.salt.name', { name: name }));
   return s;
 }
@@ -356,7 +367,8 @@ function stepsOf(lang, L, p, name, alts, type) {
   else if (p.net) s.push(steps.html(lang, 'chem.step.binary.net', { f: fH(f), name: name }));
   else if (p.plain) s.push(steps.html(lang, 'chem.step.binary.plain', { f: fH(f), name: name }));
   else {
-    s.push(steps.html(lang, 'chem.step.binary.pair', { a: elName(L, p.a), b: elName(L, p.b) }));
+    s.push(steps.html(lang, p.bond === 'giant' ? 'chem.step.binary.giant' : 'chem.step.binary.pair',
+      { a: elName(L, p.a), b: elName(L, p.b) }));
     s.push(steps.html(lang, 'chem.step.binary.counts', { na: p.na, a: elName(L, p.a), nb: p.nb, b: elName(L, p.b), f: fH(f),
       name: name }));
     if (p.mol) s.push(steps.html(lang, 'chem.step.binary.empirical', { f: fH(f), mol: fH(p.mol) }));
@@ -439,12 +451,13 @@ function fromName(lang, L, s) {
   return answer(lang, L, r.parts, r.type, en, true, s.trim());
 }
 
-// The ion rows by folded name, per language.
+// The ion rows by folded name, per language: the ion table's (the hydrogen and hydronium ions among them),
+// then the anions only the converters know.
 var IONS_BY = new Map();
 function ionIndex(L) {
   if (IONS_BY.has(L.id)) return IONS_BY.get(L.id);
   var m = new Map();
-  ENG.CATS.concat(ENG.ANS).forEach(function (row) {
+  IONS.concat(ENG.ANS.filter(function (a) { return IONS.indexOf(a) < 0; })).forEach(function (row) {
     var e = ionEntry(L, row), ns = [e.bare, e.name || L.grammar.ion(e.bare, row)].concat(list(e.others), list(e.adj));
     ns.forEach(function (n) {
       var k = fold(L, n);

@@ -19,13 +19,15 @@ function value(lang, key, params) {
   return Object.prototype.hasOwnProperty.call(v, form) ? v[form] : v.other;
 }
 
-// The value as HTML: parameters escaped, raw() ones as the markup they are.
+// The value as HTML: parameters escaped, raw() ones as the markup they are; a sentence that starts with a
+// parameter written in lower case ("nitrógeno y oxígeno son…") starts with a capital.
 function html(lang, key, params) {
-  return value(lang, key, params).replace(/\{([A-Za-z0-9_]+)\}/g, function (all, k) {
+  var s = value(lang, key, params).replace(/\{([A-Za-z0-9_]+)\}/g, function (all, k) {
     if (!params || !Object.prototype.hasOwnProperty.call(params, k)) throw new Error('text needs the parameter {' + k + '}');
     var p = params[k];
     return p && typeof p === 'object' && typeof p.html === 'string' ? p.html : esc(String(p));
   });
+  return s.charAt(0).toUpperCase() + s.slice(1);
 }
 
 export { html, raw, value };

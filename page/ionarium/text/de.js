@@ -27,7 +27,10 @@ export const CAT = {
   'chem.step.salt.anion': { one: 'Anion: {ion} = {name}.', other: 'Anion: {ion} = {name} ({n} Ionen, Gesamtladung −{t}).' },
   'chem.step.salt.whole': 'Quecksilber(I) liegt nur als zweiatomiges Ion {ion} vor, aus zwei miteinander verbundenen Hg-Atomen; in Formeln bleibt Hg₂ als Einheit erhalten: {name}.',
   'chem.step.salt.variable': 'Die Ladung der Kationen muss die der Anionen ausgleichen: {t} ÷ {n} → {ion}; das Metall kann verschiedene Ladungen haben, daher steht die Ladung als römische Zahl im Namen: {name}.',
-  'chem.step.salt.oxstate': 'Mit +{q} bildet {metal} kein einfaches Ion: Die römische Zahl gibt hier die Oxidationszahl an, nicht die Ladung eines Ions: {name}.',
+  'chem.step.salt.molecular': 'Die Formel beginnt mit einem Metall, {metal}; mit +{q} bildet es jedoch eine Molekülverbindung, keine Ionenverbindung.',
+  'chem.step.salt.giant': 'Die Formel beginnt mit einem Metall, {metal}; {f} ist jedoch eine kovalente Gitterstruktur (ein Raumnetz, Schichten oder Ketten) und nicht aus Ionen aufgebaut.',
+  'chem.step.salt.nosimple': 'Die Formel beginnt mit einem Metall, {metal}; mit +{q} bildet es jedoch kein einfaches Ion, daher gibt der Name seine Oxidationszahl an.',
+  'chem.step.salt.oxstate': '{t} ÷ {n} → +{q} für jedes {metal}-Atom: eine Oxidationszahl, nicht die Ladung eines Ions; der Stock-Name gibt sie als römische Zahl an: {name}.',
   'chem.step.salt.fixed': 'Kation: {ion} = {name} (nur eine übliche Ladung, daher keine römische Zahl).',
   'chem.step.salt.rare': '+{q} ist eine weniger übliche Ladung von {metal}.',
   'chem.step.salt.unit': 'Im Ion {ion} sind die zwei O-Atome miteinander verbunden: Die O₂-Einheit wird nie getrennt oder gekürzt.',
@@ -52,6 +55,9 @@ export const CAT = {
   'chem.step.fact.unlisted': 'Benennungsübung: {f} steht nicht in der Verbindungstabelle dieses Werkzeugs, daher wird hier nicht gesagt, ob es existiert.',
   'chem.step.english': 'Als englischer Name gelesen: „{name}“.',
   'chem.unread': 'Name weder auf Deutsch noch auf Englisch erkannt. Prüfe die Schreibweise und die römischen Zahlen, z. B. „Eisen(III)-sulfat“, „Distickstoffpentoxid“, „Schwefelsäure“.',
+  'chem.step.salt.oxone': '{t} ÷ {n} → +{q} für jedes {metal}-Atom, seine einzige übliche Oxidationszahl, daher braucht der Name keine römische Zahl: {name}.',
+  'chem.step.salt.balanceox': 'Die Oxidationszahlen gleichen sich aus: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
+  'chem.step.binary.giant': '{a} und {b} sind Nichtmetalle → kovalente Verbindung, hier eine Gitterstruktur (ein Raumnetz, Schichten oder Ketten), keine Moleküle: Griechische Zahlwörter (Di-, Tri-, Tetra- …) geben die Anzahl der Atome jedes Elements an.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

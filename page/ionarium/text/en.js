@@ -27,7 +27,10 @@ export const CAT = {
   'chem.step.salt.anion': { one: 'Anion: {ion} = {name}.', other: 'Anion: {ion} = {name} ({n} of them, total charge −{t}).' },
   'chem.step.salt.whole': 'Mercury(I) exists only as the pair {ion}, two Hg atoms bonded together; its formulas keep Hg₂ whole: {name}.',
   'chem.step.salt.variable': 'Cation charge must balance: {t} ÷ {n} → {ion}; the metal has more than one possible charge, so add a Roman numeral: {name}.',
-  'chem.step.salt.oxstate': 'At +{q}, {metal} forms no simple ion: the Roman numeral gives its oxidation state, not the charge of an ion: {name}.',
+  'chem.step.salt.molecular': 'It starts with a metal, {metal}, but at +{q} {metal} forms a molecular compound, not one made of ions.',
+  'chem.step.salt.giant': 'It starts with a metal, {metal}, but {f} is a giant covalent structure (a network, layers or chains), not made of ions.',
+  'chem.step.salt.nosimple': 'It starts with a metal, {metal}, but at +{q} {metal} forms no simple ion, so the name gives its oxidation state.',
+  'chem.step.salt.oxstate': '{t} ÷ {n} → +{q} for each {metal} atom: an oxidation state, not the charge of an ion; the Stock name gives it as a Roman numeral: {name}.',
   'chem.step.salt.fixed': 'Cation: {ion} = {name} (only one common charge, so no Roman numeral).',
   'chem.step.salt.rare': '+{q} is a less usual charge for {metal}.',
   'chem.step.salt.unit': 'The {ion} ion keeps its two O atoms together: the O₂ unit is never split or reduced.',
@@ -52,6 +55,9 @@ export const CAT = {
   'chem.step.fact.unlisted': 'Naming exercise: {f} is not in this tool\'s compounds table, so whether it exists is not said here.',
   'chem.step.english': 'Read as the English name "{name}".',
   'chem.unread': 'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
+  'chem.step.salt.oxone': '{t} ÷ {n} → +{q} for each {metal} atom, its one common oxidation state, so the name needs no Roman numeral: {name}.',
+  'chem.step.salt.balanceox': 'Balance the oxidation states: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
+  'chem.step.binary.giant': 'Both {a} and {b} are nonmetals → a covalent compound, here a giant covalent structure (a network, layers or chains), not molecules: use Greek prefixes.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

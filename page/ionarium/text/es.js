@@ -27,7 +27,10 @@ export const CAT = {
   'chem.step.salt.anion': { one: 'Anión: {ion} = {name}.', other: 'Anión: {ion} = {name} ({n} iones, carga total −{t}).' },
   'chem.step.salt.whole': 'El mercurio(I) solo existe como el par {ion}, dos átomos de Hg unidos entre sí; sus fórmulas conservan la unidad Hg₂: {name}.',
   'chem.step.salt.variable': 'La carga del catión compensa la del anión: {t} ÷ {n} → {ion}; el metal tiene más de una carga posible, así que el nombre la indica con un número romano: {name}.',
-  'chem.step.salt.oxstate': 'Con +{q}, este elemento ({metal}) no forma un ion simple: el número romano indica su número de oxidación, no la carga de un ion: {name}.',
+  'chem.step.salt.molecular': 'Empieza por un metal, {metal}, pero con +{q} forma un compuesto molecular, no iónico.',
+  'chem.step.salt.giant': 'Empieza por un metal, {metal}, pero {f} es una estructura covalente gigante (una red, capas o cadenas), no iónica.',
+  'chem.step.salt.nosimple': 'Empieza por un metal, {metal}, pero con +{q} no forma un ion simple, así que el nombre indica su número de oxidación.',
+  'chem.step.salt.oxstate': '{t} ÷ {n} → +{q} para cada átomo de {metal}: es un número de oxidación, no la carga de un ion; el nombre de Stock lo indica con un número romano: {name}.',
   'chem.step.salt.fixed': 'Catión: {ion} = {name} (una sola carga habitual, así que sin número romano).',
   'chem.step.salt.rare': '+{q} es una carga poco habitual para este metal ({metal}).',
   'chem.step.salt.unit': 'El ion {ion} mantiene unidos sus dos átomos de O: la unidad O₂ nunca se separa ni se simplifica.',
@@ -52,6 +55,9 @@ export const CAT = {
   'chem.step.fact.unlisted': 'Ejercicio de nomenclatura: {f} no figura en la tabla de compuestos de esta herramienta, así que aquí no se dice si existe.',
   'chem.step.english': 'Leído como nombre en inglés: «{name}».',
   'chem.unread': 'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej. «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».',
+  'chem.step.salt.oxone': '{t} ÷ {n} → +{q} para cada átomo de {metal}, su único número de oxidación habitual, así que el nombre no lleva número romano: {name}.',
+  'chem.step.salt.balanceox': 'Los números de oxidación se compensan: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
+  'chem.step.binary.giant': '{a} y {b} son no metales → compuesto covalente, aquí una estructura covalente gigante (una red, capas o cadenas), no moléculas: los prefijos indican cuántos átomos hay de cada elemento.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

@@ -27,7 +27,10 @@ export const CAT = {
   'chem.step.salt.anion': { one: 'Anion\u00a0: {ion} = {name}.', other: 'Anion\u00a0: {ion} = {name} ({n} ions, charge totale −{t}).' },
   'chem.step.salt.whole': 'Le mercure(I) n’existe que sous la forme du groupe {ion}, deux atomes Hg liés l’un à l’autre\u00a0; ses formules gardent Hg₂ entier\u00a0: {name}.',
   'chem.step.salt.variable': 'La charge du cation équilibre celle de l’anion\u00a0: {t} ÷ {n} → {ion}\u00a0; le métal a plusieurs charges possibles, le nom l’indique donc en chiffres romains\u00a0: {name}.',
-  'chem.step.salt.oxstate': 'À +{q}, cet élément ({metal}) ne forme pas d’ion simple\u00a0: le chiffre romain donne son nombre d’oxydation, pas la charge d’un ion\u00a0: {name}.',
+  'chem.step.salt.molecular': 'La formule commence par un métal, {metal}, mais à +{q} il forme un composé moléculaire, non ionique.',
+  'chem.step.salt.giant': 'La formule commence par un métal, {metal}, mais {f} est une structure covalente géante (un réseau, des couches ou des chaînes), non ionique.',
+  'chem.step.salt.nosimple': 'La formule commence par un métal, {metal}, mais à +{q} il ne forme pas d’ion simple\u00a0: le nom donne donc son nombre d’oxydation.',
+  'chem.step.salt.oxstate': '{t} ÷ {n} → +{q} pour chaque atome de {metal}\u00a0: un nombre d’oxydation, pas la charge d’un ion\u00a0; le nom de Stock le donne en chiffres romains\u00a0: {name}.',
   'chem.step.salt.fixed': 'Cation\u00a0: {ion} = {name} (une seule charge courante, donc pas de chiffre romain).',
   'chem.step.salt.rare': '+{q} est une charge peu courante pour ce métal ({metal}).',
   'chem.step.salt.unit': 'L’ion {ion} garde ses deux atomes O liés\u00a0: le groupe O₂ n’est jamais séparé ni simplifié.',
@@ -52,6 +55,9 @@ export const CAT = {
   'chem.step.fact.unlisted': 'Exercice de nomenclature\u00a0: {f} ne figure pas dans la table des composés de cet outil, son existence n’est donc pas indiquée ici.',
   'chem.step.english': 'Lu comme nom anglais\u00a0: «\u00a0{name}\u00a0».',
   'chem.unread': 'Nom non reconnu, ni en français ni en anglais. Vérifiez l’orthographe et les chiffres romains, par exemple «\u00a0sulfate de fer(III)\u00a0», «\u00a0pentaoxyde de diazote\u00a0», «\u00a0acide sulfurique\u00a0».',
+  'chem.step.salt.oxone': '{t} ÷ {n} → +{q} pour chaque atome de {metal}, son seul nombre d’oxydation courant, donc le nom ne prend pas de chiffre romain\u00a0: {name}.',
+  'chem.step.salt.balanceox': 'Les nombres d’oxydation s’équilibrent\u00a0: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
+  'chem.step.binary.giant': '{a} et {b} sont des non-métaux → composé covalent, ici une structure covalente géante (un réseau, des couches ou des chaînes), pas des molécules\u00a0: les préfixes donnent le nombre d’atomes de chaque élément.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

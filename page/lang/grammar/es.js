@@ -7,7 +7,7 @@
 // as schools also write it ("pentóxido"); hydrates with the adjective schools use ("pentahidratado") and
 // the additive name of the recommendations ("sulfato de cobre(II)—agua (1/5)"). Every function that
 // returns a list gives the preferred name first, then every other name accepted. The adjectives agree
-// with the anion's name, masculine in every case.
+// with the anion's name: masculine, or feminine where its entry says fem ("azida sódica").
 import { NAMES } from '../names/es.js';
 
 var PREFIXES = { 1: 'mono', 2: 'di', 3: 'tri', 4: 'tetra', 5: 'penta', 6: 'hexa', 7: 'hepta', 8: 'octa', 9: 'nona',
@@ -64,11 +64,15 @@ export const GRAMMAR = {
   salt: function (cat, an, p) {
     var ans = [an.bare].concat(an.others || []), cats = [cat.bare].concat(cat.others || []), out = [];
     ans.forEach(function (a) { cats.forEach(function (c) { out.push(a + ' de ' + c); }); });
-    (cat.adj || []).forEach(function (adj) { ans.forEach(function (a) { out.push(a + ' ' + adj); }); });
+    (cat.adj || []).forEach(function (adj) {
+      ans.forEach(function (a) { out.push(a + ' ' + (an.fem && a === an.bare ? adj.replace(/o$/, 'a') : adj)); });
+    });
     var m = p && p.cat && /^([A-Z][a-z]?)([0-9]*)$/.exec(p.cat.f), el = m && NAMES.el[m[1]];
     if (el && p.an.k === 'mono') {
       var atoms = p.nc * (m[2] ? Number(m[2]) : 1), multi = p.cat.k === 'tm';
       if (atoms > 1 || p.na > 1 || multi) out = out.concat(stoich(el, atoms, an.bare, p.na, multi));
+      // One anion and more than one metal atom: the count of one goes unsaid too ("óxido de dicobre").
+      if (multi && atoms > 1 && p.na === 1) out = out.concat(stoich(el, atoms, an.bare, 1, false));
     }
     return unique(out);
   },

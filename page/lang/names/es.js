@@ -7,6 +7,8 @@
 //             others  other accepted names of the ion in compounds ("bicarbonato", "etanoato")
 //             adj     traditional adjectives of a cation, -oso for the lower charge and -ico for the higher
 //                     ("ferroso", "férrico") and those of one charge ("sódico"): "cloruro férrico"
+//             fem     an anion whose bare name is feminine: the adjectives agree ("azida sódica")
+//             name    the ion table's heading where it is not "ion" and the bare name
 //   acid    by anion row: the acid's name and its other accepted names
 //   common  names of the compounds always called by their common name, by formula
 //   note    one sentence for the learner by ion row, formulas in Unicode sub- and superscripts
@@ -87,8 +89,8 @@ export const NAMES = {
     'CN -1': { bare: 'cianuro' },
     'OCN -1': { bare: 'cianato' },
     'SCN -1': { bare: 'tiocianato', others: ['sulfocianuro'] },
-    'N3 -1': { bare: 'azida', others: ['azoturo'] },
-    'NH2 -1': { bare: 'amida', others: ['azanuro'] },
+    'N3 -1': { bare: 'azida', others: ['azoturo'], fem: true },
+    'NH2 -1': { bare: 'amida', others: ['azanuro'], fem: true },
     'HS -1': { bare: 'hidrogenosulfuro', others: ['sulfanuro', 'bisulfuro', 'sulfuro ácido'] },
     'O2 -2': { bare: 'peróxido', others: ['dióxido(2−)'] },
     'O2 -1': { bare: 'superóxido', others: ['dióxido(1−)'] },
@@ -136,7 +138,7 @@ export const NAMES = {
     'Fe(CN)6 -3': { bare: 'hexacianidoferrato(III)', others: ['hexacianoferrato(III)', 'ferricianuro'] },
     'S2 -2': { bare: 'disulfuro' },
     'C -4': { bare: 'carburo', others: ['metanuro'] },
-    'C2 -2': { bare: 'carburo', others: ['acetiluro', 'dicarburo(2−)'] }
+    'C2 -2': { bare: 'carburo', others: ['acetiluro', 'dicarburo(2−)'], name: 'ion carburo (acetiluro)' }
   },
 
   acid: {

@@ -1,0 +1,175 @@
+// Rules that hold in every language with a names table and a grammar record: the table holds every
+// element, ion row, acid, common name and second-element word the engine needs; every name the writer
+// gives a compound the engine names reads back through the reader to that compound's formula; no two
+// compounds share a name; the converter answers in the language and never throws.
+import test from 'node:test';
+import assert from 'node:assert';
+import { loadEngine } from './lib.js';
+import * as words from '../../page/words.js';
+import { IONS, XAN } from '../../page/ions.js';
+import { LANGS } from '../../page/lang/langs.js';
+import * as chem from '../../page/lang/chem.js';
+import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
+
+const { ENG } = loadEngine();
+const WITH = LANGS.filter((l) => l.names && l.grammar);
+const key = (r) => r.f + ' ' + r.q;
+const isName = () => true, isFormula = () => false;
+
+test('there is a language with a names table to check', () => {
+  assert.ok(WITH.some((l) => l.id === 'es'));
+});
+
+function cations() {
+  const cats = ENG.CATS.slice();
+  for (const s of Object.keys(ENG.EL)) {
+    for (let q = 1; q <= 8; q++) {
+      const g = ENG.genCat(s, q);
+      if (g && !cats.some((c) => c.f === s && c.q === q)) cats.push(g);
+    }
+  }
+  return cats;
+}
+
+// Every formula the engine names, by kind: the ion grid (generated cations included) with some waters, the
+// acids, the two-nonmetal compounds with counts 1 to 10, the common names, network solids and mixed oxides.
+function formulas() {
+  const out = [];
+  for (const c of cations()) {
+    for (const a of ENG.ANS) {
+      const f = ENG.ionicFormula(c, a).f;
+      out.push(f);
+      if (c.gen === undefined) out.push(f + '·5H2O', f + '·½H2O', f + '·H2O', f + '·13H2O');
+    }
+  }
+  for (const a of ENG.ANS) {
+    const k = Math.abs(a.q), x = ENG.acidOf(a);
+    out.push(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
+    if (x) out.push(x.f + '(g)');
+  }
+  const nm = [...ENG.NONMET];
+  for (const A of nm) for (const B of nm) {
+    if (A === B) continue;
+    for (let i = 1; i <= 10; i++) for (let j = 1; j <= 10; j++) out.push(A + (i > 1 ? i : '') + B + (j > 1 ? j : ''));
+  }
+  out.push(...Object.keys(words.COMMON), ...Object.keys(words.NETW), ...Object.keys(words.MIXED),
+    ...Object.keys(words.MIXED).map((f) => f + '·2H2O'), ...Object.keys(words.ACIDS_MORE));
+  return out;
+}
+const ALL = formulas();
+
+for (const L of WITH) {
+  const N = L.names;
+
+  test(`${L.id}: the names table holds every element, ion row, acid, common name, note and -ide word`, () => {
+    const missing = [];
+    for (const s of Object.keys(ENG.EL)) if (!N.el[s]) missing.push('el ' + s);
+    for (const r of IONS.concat(XAN)) {
+      if (!N.ion[key(r)] || !N.ion[key(r)].bare) missing.push('ion ' + key(r));
+      if (r.note && !N.note[key(r)]) missing.push('note ' + key(r));
+    }
+    for (const a of ENG.ANS) {
+      const k = Math.abs(a.q), x = ENG.acidOf(a), r = ENG.formulaToName(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
+      if (r && r.parts && r.parts.kind === 'acid' && r.parts.an === a && !N.acid[key(a)]) missing.push('acid ' + key(a));
+    }
+    for (const f of Object.keys(words.COMMON)) if (!N.common[f]) missing.push('common ' + f);
+    for (const s of Object.keys(words.IDE)) if (!N.ide[s]) missing.push('ide ' + s);
+    assert.deepStrictEqual(missing, []);
+    // Nothing in the table that no row asks for.
+    const rows = new Set(IONS.concat(XAN).map(key));
+    assert.deepStrictEqual(Object.keys(N.ion).filter((k) => !rows.has(k)), []);
+    assert.deepStrictEqual(Object.keys(N.note).filter((k) => !rows.has(k)), []);
+  });
+
+  test(`${L.id}: every name the writer gives reads back to the same formula, and no two compounds share one`, () => {
+    const owner = new Map(), bad = [];
+    let named = 0;
+    for (const f of ALL) {
+      const r = ENG.formulaToName(f);
+      if (!r || r.err !== undefined) continue;
+      named += 1;
+      const own = chem.formulaOf(r.parts), ns = chem.namesOfParts(L.id, r.parts);
+      if (!ns.length) bad.push(f + ': no name');
+      for (const n of ns) {
+        const back = chem.read(L.id, n);
+        if (!back || back.f !== own) bad.push(`${f}: "${n}" -> ${back && back.f}`);
+        const k = L.grammar.fold(n);
+        if (owner.has(k) && owner.get(k) !== own) bad.push(`"${n}" names ${owner.get(k)} and ${own}`);
+        owner.set(k, own);
+      }
+      if (bad.length > 20) break;
+    }
+    assert.deepStrictEqual(bad, []);
+    // Most of the list is named (not hydrogen written on the wrong side, not formulas of ions): not vacuous.
+    assert.ok(named > 40000, String(named));
+  });
+
+  test(`${L.id}: every name the reader knows stands for a formula the engine names, as English reads it`, () => {
+    const bad = [];
+    for (const [n, f] of chem.readable(L.id)) {
+      // A common name's formula may be no compound the formula side names (O3 is the element), but the
+      // English reader reads its name.
+      const r = words.COMMON[f] ? ENG.nameToFormula(words.COMMON[f]) : ENG.formulaToName(f);
+      if (!r || r.err !== undefined) bad.push(`${n}: ${f} ${r && r.err}`);
+      if (bad.length > 20) break;
+    }
+    assert.deepStrictEqual(bad, []);
+  });
+
+  test(`${L.id}: the converter answers in the language, the English name beside it, both ways`, () => {
+    for (const f of ['Fe2(SO4)3', 'Hg2Cl2', 'Na2O2', 'HCl', 'H2SO4', 'CuSO4·5H2O', 'N2O5', 'H2O', 'Fe3O4', 'SiC', 'Cu2O2']) {
+      const e = ENG.formulaToName(f), x = chem.convert(L.id, f, isFormula).res;
+      const ns = chem.accepts(L.id, f);
+      assert.strictEqual(x.name, ns[0], f);
+      assert.strictEqual(x.en, e.name, f);
+      assert.strictEqual(x.type, e.type, f);
+      assert.ok(x.steps.length > 0, f);
+      // The name read back, and the English name read in the language too.
+      for (const n of [ns[0], e.name]) {
+        const y = chem.convert(L.id, n, isName).res;
+        assert.strictEqual(y.f, ENG.nameToFormula(e.name).f, n);
+        assert.strictEqual(y.name, ns[0], n);
+      }
+    }
+  });
+
+  test(`${L.id}: the steps say no more than the English answer: the same naming-exercise notes, in the language`, () => {
+    const pattern = (k) => new RegExp('^' + CATALOGUES[L.id][k].replace(/[.*+?^${}()|[\]\\]/g, '\\$&')
+      .replace('\\{f\\}', '.*') + '$');
+    const no = pattern('chem.step.fact.no'), unlisted = pattern('chem.step.fact.unlisted');
+    for (const f of ['Cu2O2', 'CuSO4·13H2O', 'Fe2(SO4)3', 'N2O5', 'Cl9O7', 'HIO2']) {
+      const e = ENG.formulaToName(f), x = chem.convert(L.id, f, isFormula).res;
+      const count = (steps, re) => steps.filter((s) => re.test(s)).length;
+      assert.strictEqual(count(x.steps, no), e.steps.filter((s) => / does not exist as written/.test(s)).length, f);
+      assert.strictEqual(count(x.steps, unlisted), e.steps.filter((s) => /compounds table, so whether/.test(s)).length, f);
+    }
+  });
+
+  test(`${L.id}: refusals and names read in neither language; nothing throws`, () => {
+    const unread = CATALOGUES[L.id]['chem.unread'];
+    assert.deepStrictEqual(chem.convert(L.id, 'qwerty uiop', isName).res, { err: unread });
+    assert.ok(chem.convert(L.id, 'NaCl2', isFormula).res.err);
+    assert.ok(chem.convert(L.id, 'iron chloride', isName).res.err);
+    assert.deepStrictEqual(chem.convert(L.id, '  ', isName), { name: false, res: null });
+    for (const t of ['__proto__', 'constructor', '(((', '·', 'H2O·', '—', 'ion', 'de de de', '\u0000', 'x'.repeat(500)]) {
+      for (const n of [isName, isFormula]) {
+        const r = chem.convert(L.id, t, n).res;
+        assert.ok(r === null || typeof r.err === 'string' || typeof r.name === 'string', t);
+      }
+    }
+  });
+
+  test(`${L.id}: every ion row's name reads back to the row`, () => {
+    const bad = [];
+    for (const r of IONS.concat(XAN)) {
+      const n = chem.ionName(L.id, r);
+      for (const t of [n.name, n.bare]) {
+        const back = chem.readIonName(L.id, t);
+        // Two rows may share a name (C⁴⁻ and C₂²⁻); the reader then gives the first.
+        if (!back || (back !== r && chem.ionName(L.id, back).bare !== n.bare)) bad.push(`${key(r)}: ${t}`);
+      }
+      if (n.bare !== L.names.ion[key(r)].bare) bad.push(key(r) + ': bare');
+    }
+    assert.deepStrictEqual(bad, []);
+  });
+}
