@@ -24,7 +24,7 @@ export const CAT = {
   'chem.kind.hydrate': 'Hydrat (eine Ionenverbindung mit Kristallwasser)',
   'chem.step.salt.metal': 'Die Formel beginnt mit einem Metall, {metal}: Sie wird wie eine Ionenverbindung benannt, erst das Kation, dann das Anion.',
   'chem.step.salt.ammonium': 'Die Formel beginnt mit dem Ammonium-Ion {ion}: Sie wird wie eine Ionenverbindung benannt, erst das Kation, dann das Anion.',
-  'chem.step.salt.anion': { one: 'Anion: {ion} = {name}.', other: 'Anion: {ion} = {name} ({n} Ionen, Gesamtladung −{t}).' },
+  'chem.step.salt.anion': { one: 'Anion: {ion} = {name}.', other: 'Anion: {ion} = {name} ({n}-mal, Gesamtladung −{t}).' },
   'chem.step.salt.whole': 'Quecksilber(I) liegt nur als zweiatomiges Ion {ion} vor, aus zwei miteinander verbundenen Hg-Atomen; in Formeln bleibt Hg₂ als Einheit erhalten: {name}.',
   'chem.step.salt.variable': 'Die Ladung der Kationen muss die der Anionen ausgleichen: {t} ÷ {n} → {ion}; das Metall kann verschiedene Ladungen haben, daher steht die Ladung als römische Zahl im Namen: {name}.',
   'chem.step.salt.molecular': 'Die Formel beginnt mit einem Metall, {metal}; mit +{q} bildet es jedoch eine Molekülverbindung, keine Ionenverbindung.',
