@@ -204,8 +204,8 @@ export const NAMES = {
 
   note: {
     'H 1': 'In Wasser bleibt ein Proton nie allein: Es bindet sich an ein Wassermolekül und liegt als Oxonium-Ion H₃O⁺ vor.',
-    'Ag 1': 'Silber bildet in seinen üblichen Verbindungen nur das Ion Ag⁺, daher tragen seine Namen keine römische Zahl: AgCl ist Silberchlorid.',
-    'Zn 2': 'Zink bildet nur das Ion Zn²⁺, daher tragen seine Namen keine römische Zahl: ZnO ist Zinkoxid.',
+    'Ag 1': 'Silber bildet in seinen üblichen Verbindungen nur das Ion Ag⁺, daher tragen die Namen seiner Verbindungen keine römische Zahl: AgCl ist Silberchlorid.',
+    'Zn 2': 'Zink bildet nur das Ion Zn²⁺, daher tragen die Namen seiner Verbindungen keine römische Zahl: ZnO ist Zinkoxid.',
     'Cd 2': 'Cadmium bildet in seinen üblichen Verbindungen nur das Ion Cd²⁺, daher ist keine römische Zahl nötig: CdS ist Cadmiumsulfid.',
     'Hg2 2': 'Quecksilber(I) gibt es nur als zweiatomiges Ion Hg₂²⁺ aus zwei miteinander verbundenen Hg-Atomen; Quecksilber(I)-chlorid ist daher Hg₂Cl₂, nie HgCl.',
     'NH4 1': 'Das häufigste mehratomige Kation. Es verhält sich wie ein Ion der 1. Gruppe, etwa K⁺, und seine üblichen Salze sind in Wasser löslich.',
