@@ -80,9 +80,10 @@ export const GRAMMAR = {
 
   // A salt's names: cation and anion joined (Eisen(III)-sulfat), with every other name of either ion
   // (Natriumbicarbonat), then the names that count the ions with prefixes, which German schools also
-  // use: for a monatomic anion both counts (Eisentrichlorid, Dieisentrioxid, Bleidioxid; for a 1 : 1 oxide
-  // of a metal of several charges Eisenmonoxid, never the bare Eisenoxid), for a polyatomic anion of more than one element taken once the cation's count
-  // (Trinatriumphosphat, Dinatriumhydrogenphosphat; not Dilithiumcarbid for Li2C2, whose Carbid is C2).
+  // use: for a monatomic anion both counts (Eisentrichlorid, Dieisentrioxid, Bleidioxid; for a 1 : 1
+  // oxide of a metal of several charges Eisenmonoxid, never the bare Eisenoxid); for a polyatomic anion
+  // of more than one element, taken once, the cation's count (Trinatriumphosphat,
+  // Dinatriumhydrogenphosphat; not Dilithiumcarbid for Li2C2, whose Carbid is C2).
   salt: function (cat, an, p) {
     var cats = [cat.bare].concat(cat.others || []), ans = [an.bare].concat(an.others || []), out = [];
     cats.forEach(function (c) { ans.forEach(function (a) { out.push(join(c, a)); }); });
