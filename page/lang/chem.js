@@ -124,8 +124,8 @@ function acidNames(L, an) {
 }
 
 // Every name the grammar writes for the parts, the preferred one first, with the names table's other
-// names of that formula after them.
-function written(L, p) {
+// names of that formula after them (unless grammarOnly).
+function written(L, p, grammarOnly) {
   var out;
   if (p.kind === 'salt' || p.kind === 'mixed') {
     var base = p.kind === 'salt' ? saltNames(L, dry(p)) : mixedNames(L, p);
@@ -139,7 +139,7 @@ function written(L, p) {
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
   // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
-  var more = L.names.more && !p.pure ? list(L.names.more[formulaOf(p)]) : [];
+  var more = L.names.more && !p.pure && !grammarOnly ? list(L.names.more[formulaOf(p)]) : [];
   return unique(out.concat(more));
 }
 
@@ -168,22 +168,29 @@ function cations() {
   return cats;
 }
 
-// The index of a language: folded name → the compounds it may name, in the order they were met, each
-// { f, parts, weak } (weak: one of the names table's other names, never preferred to a grammar's).
-function index(L) {
-  if (INDEX.has(L.id)) return INDEX.get(L.id);
-  var m = new Map();
-  var add = function (ns, p, weak) {
+// Adds names of the compound of parts p to the index map m: folded name → the compounds it may name, in
+// the order they were met, each { f, parts }.
+function adder(L, m) {
+  return function (ns, p) {
     var f = formulaOf(p);
     ns.forEach(function (n) {
       var k = fold(L, n);
       if (!k) return;
       var at = m.get(k);
-      if (!at) m.set(k, [{ f: f, parts: p, weak: !!weak }]);
-      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p, weak: !!weak });
+      if (!at) m.set(k, [{ f: f, parts: p }]);
+      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p });
     });
   };
-  var engineParts = function (f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; };
+}
+function engineParts(f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; }
+
+// The index of a language, in two parts: m, every name but those of the molecular compounds of two
+// nonmetals, built at the first name read; and b, those (the larger part), built at the first name m
+// does not hold. A name in m is read from m alone (the names table's other names thus come before the
+// prefix names: "Phosphortrioxid" is P2O3); the tests check that no name of m is also one of b otherwise.
+function index(L) {
+  if (INDEX.has(L.id)) return INDEX.get(L.id);
+  var m = new Map(), add = adder(L, m);
   // Acids, then their pure compounds.
   ENG.ANS.forEach(function (a) {
     var x = ENG.acidOf(a), k = Math.abs(a.q), p = engineParts(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
@@ -192,24 +199,7 @@ function index(L) {
     if (ENG.formulaToName(formulaOf(p) + '(g)').parts.pure) add(pureNames(L, a), Object.assign({}, p, { pure: true }));
   });
   Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
-  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p), p); });
-  // Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
-  // also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
-  // otherwise than as the two elements with prefixes: the engine is asked about those alone.
-  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
-  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
-  nm.forEach(function (A) {
-    nm.forEach(function (B) {
-      if (A === B || !L.names.ide[B]) return;
-      for (var i = 1; i <= 10; i++) {
-        for (var j = 1; j <= 10; j++) {
-          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
-          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
-          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p), p);
-        }
-      }
-    });
-  });
+  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p, true), p); });
   // Every cation with every anion; an anion kept whole (peroxide) with the table's cations only, as the
   // engine pairs them.
   cations().forEach(function (c) {
@@ -223,12 +213,39 @@ function index(L) {
   // The names table's other names.
   Object.keys(L.names.more || {}).forEach(function (f) {
     var p = engineParts(f);
-    if (p) add(list(L.names.more[f]), p, true);
+    if (p) add(list(L.names.more[f]), p);
   });
-  var idx = { m: m, hyd: hydratePatterns(L) };
+  var idx = { m: m, b: null, hyd: hydratePatterns(L) };
   INDEX.set(L.id, idx);
   return idx;
 }
+
+// The second part of the index: two nonmetals, counts 1 to 10, as the engine names them. Only a formula
+// with hydrogen, or one that is also an ion's (in any of the ways it is written), a common name's or a
+// network solid's, may be read otherwise than as the two elements with prefixes: the engine is asked
+// about those alone.
+function molecular(L) {
+  var idx = index(L);
+  if (idx.b) return idx.b;
+  var b = new Map(), add = adder(L, b);
+  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
+  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
+  nm.forEach(function (A) {
+    nm.forEach(function (B) {
+      if (A === B || !L.names.ide[B]) return;
+      for (var i = 1; i <= 10; i++) {
+        for (var j = 1; j <= 10; j++) {
+          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
+          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
+          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p, true), p);
+        }
+      }
+    });
+  });
+  idx.b = b;
+  return b;
+}
+
 
 // The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
 // after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
@@ -250,13 +267,11 @@ function hydratePatterns(L) {
   return out;
 }
 
-// Which of the compounds a name may stand for it stands for: a grammar's name before the names table's
-// other names, then the compound the compounds table knows (as the English reader chooses: calcium
-// carbide is CaC2), then the first met.
+// Which of the compounds a name may stand for it stands for: the one the compounds table knows (as the
+// English reader chooses: calcium carbide is CaC2; an older name such as "phosphorus trioxide" is P2O3,
+// not PO3), else the first met.
 function choose(list) {
   if (list.length === 1) return list[0];
-  var strong = list.filter(function (e) { return !e.weak; });
-  if (strong.length) list = strong;
   for (var i = 0; i < list.length; i++) {
     var r = englishAnswer(list[i].parts, list[i].f);
     if (r.parts && r.parts.facts && r.parts.facts.length === 0) return list[i];
@@ -264,7 +279,8 @@ function choose(list) {
   return list[0];
 }
 
-// A name in the language: { f, parts } or null.
+// A name in the language: { f, parts } or null. A hydrate's anhydrous name is a salt's or a mixed
+// oxide's, in the index's first part; the second is built only for a name read no other way.
 function readName(L, text) {
   var idx = index(L), t = fold(L, text), hit = idx.m.get(t);
   if (hit) return choose(hit);
@@ -278,7 +294,8 @@ function readName(L, text) {
     var p = Object.assign({}, b.parts, { hyd: h.n });
     return { f: formulaOf(p), parts: p };
   }
-  return null;
+  hit = molecular(L).get(t);
+  return hit ? choose(hit) : null;
 }
 
 // ---- The English answer for parts ----
@@ -383,6 +400,9 @@ function stepsOf(lang, L, p, name, alts, type) {
 // The answer in the language for the engine's parts: { f, name, alts, type, steps, alt, alt2, en }.
 function answer(lang, L, p, type, en, isName, typed) {
   var ns = names(L, p), name = ns[0], alts = ns.slice(1), s = stepsOf(lang, L, p, name, alts, type);
+  // A name that the reader takes for another compound (no other name is left): say so, as English does.
+  var other = readName(L, name);
+  if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: name, f: fH(other.f) }));
   if (isName && typed) s.unshift(steps.html(lang, 'chem.step.english', { name: typed }));
   // An acid whose pure compound has a name of its own (HCl: hydrogen chloride) gives it, as the engine does.
   var pure = p.kind === 'acid' && !p.pure && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure;
@@ -406,12 +426,13 @@ function accepts(lang, f) {
   return r ? [r.name].concat(r.alts) : [];
 }
 
-// The English reader's message for a text it does not read at all, for telling it from its advice on
-// an English name it half reads ("iron chloride": the Roman numeral is missing).
+// Whether the English reader's refusal is the one it gives a text it does not read at all, as against its
+// advice on an English name it half reads ("iron chloride": the Roman numeral is missing): by the
+// refusal's code where the engine gives codes, else by its message.
 var UNREAD = null;
 function unread(res) {
-  if (UNREAD === null) UNREAD = ENG.nameToFormula('qqqq qqqq').err;
-  return res.code !== undefined ? res.code === 'name.unknown' : res.err === UNREAD;
+  if (UNREAD === null) UNREAD = ENG.nameToFormula('qqqq qqqq');
+  return UNREAD.code !== undefined ? res.code === UNREAD.code : res.err === UNREAD.err;
 }
 
 function convert(lang, text, isName) {
@@ -488,13 +509,24 @@ function readIonName(lang, text) {
 // the preferred first. Reads a name in the language to its formula and parts, or null.
 function namesOfParts(lang, parts) { var L = chemOf(check(lang)); return L ? names(L, parts) : []; }
 function read(lang, text) { var L = chemOf(check(lang)); return L ? readName(L, text) : null; }
+// The folded names both parts of the index hold, each with the formula it reads as in the first part and
+// in the second (for the tests).
+function shared(lang) {
+  var L = chemOf(check(lang)), out = [];
+  if (!L) return out;
+  var m = index(L).m;
+  molecular(L).forEach(function (v, k) { if (m.has(k)) out.push([k, choose(m.get(k)).f, choose(v).f]); });
+  return out;
+}
 // Every folded name the language's reader knows, with the formula it reads as.
 function readable(lang) {
   var L = chemOf(check(lang)), out = [];
   if (!L) return out;
-  index(L).m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  var m = index(L).m;
+  m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  molecular(L).forEach(function (v, k) { if (!m.has(k)) out.push([k, choose(v).f]); });
   return out;
 }
 
-export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable,
+export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable, shared,
   formulaOf };

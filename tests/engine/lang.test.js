@@ -4,7 +4,9 @@
 // compounds share a name; the converter answers in the language and never throws.
 import test from 'node:test';
 import assert from 'node:assert';
-import { loadEngine } from './lib.js';
+import fs from 'node:fs';
+import path from 'node:path';
+import { loadEngine, PAGE_DIR } from './lib.js';
 import * as words from '../../page/words.js';
 import { IONS, XAN } from '../../page/ions.js';
 import { LANGS } from '../../page/lang/langs.js';
@@ -18,6 +20,14 @@ const isName = () => true, isFormula = () => false;
 
 test('there is a language with a names table to check', () => {
   assert.ok(WITH.some((l) => l.id === 'es'));
+});
+
+test('the chemistry modules read no settings and no document: the language is always given', () => {
+  for (const f of ['chem.js', 'steps.js', 'langs.js']) {
+    const src = fs.readFileSync(path.join(PAGE_DIR, 'lang', f), 'utf8');
+    assert.doesNotMatch(src, /from '[^']*settings\//, f);
+    assert.doesNotMatch(src.replace(/^\/\/.*$/gm, ''), /\bdocument\b/, f);
+  }
 });
 
 function cations() {
@@ -92,6 +102,10 @@ for (const L of WITH) {
       if (!ns.length) bad.push(f + ': no name');
       for (const n of ns) {
         const back = chem.read(L.id, n);
+        // The one exception: a compound left with no name of its own but one the reader takes for another
+        // (PO3 "phosphorus trioxide", which names P2O3), and the answer says so.
+        if (back && back.f !== own && ns.length === 1 && chem.convert(L.id, f, isFormula).res.steps.some((s) =>
+          s === CATALOGUES[L.id]['chem.step.other'].replace('{name}', n).replace('{f}', ENG.fHTML(back.f)))) continue;
         if (!back || back.f !== own) bad.push(`${f}: "${n}" -> ${back && back.f}`);
         const k = L.grammar.fold(n);
         if (owner.has(k) && owner.get(k) !== own) bad.push(`"${n}" names ${owner.get(k)} and ${own}`);
@@ -114,6 +128,12 @@ for (const L of WITH) {
       if (bad.length > 20) break;
     }
     assert.deepStrictEqual(bad, []);
+  });
+
+  test(`${L.id}: a name of both parts of the index is one of the names table's other names (an older name first)`, () => {
+    const more = new Set();
+    for (const ns of Object.values(N.more || {})) for (const n of ns) more.add(L.grammar.fold(n));
+    assert.deepStrictEqual(chem.shared(L.id).filter(([k]) => !more.has(k)), []);
   });
 
   test(`${L.id}: the converter answers in the language, the English name beside it, both ways`, () => {

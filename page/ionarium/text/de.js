@@ -58,6 +58,7 @@ export const CAT = {
   'chem.step.salt.oxone': '{t} ÷ {n} → +{q} für jedes {metal}-Atom, seine einzige übliche Oxidationszahl, daher braucht der Name keine römische Zahl: {name}.',
   'chem.step.salt.balanceox': 'Die Oxidationszahlen gleichen sich aus: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} und {b} sind Nichtmetalle → kovalente Verbindung, hier eine Gitterstruktur (ein Raumnetz, Schichten oder Ketten), keine Moleküle: Griechische Zahlwörter (Di-, Tri-, Tetra- …) geben die Anzahl der Atome jedes Elements an.',
+  'chem.step.other': '„{name}“ ist auch der Name von {f}, einer anderen Verbindung.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

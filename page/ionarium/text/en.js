@@ -58,6 +58,7 @@ export const CAT = {
   'chem.step.salt.oxone': '{t} ÷ {n} → +{q} for each {metal} atom, its one common oxidation state, so the name needs no Roman numeral: {name}.',
   'chem.step.salt.balanceox': 'Balance the oxidation states: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': 'Both {a} and {b} are nonmetals → a covalent compound, here a giant covalent structure (a network, layers or chains), not molecules: use Greek prefixes.',
+  'chem.step.other': '"{name}" is also the name of {f}, which is another compound.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

@@ -58,6 +58,7 @@ export const CAT = {
   'chem.step.salt.oxone': '{t} ÷ {n} → +{q} pour chaque atome de {metal}, son seul nombre d’oxydation courant, donc le nom ne prend pas de chiffre romain\u00a0: {name}.',
   'chem.step.salt.balanceox': 'Les nombres d’oxydation s’équilibrent\u00a0: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} et {b} sont des non-métaux → composé covalent, ici une structure covalente géante (un réseau, des couches ou des chaînes), pas des molécules\u00a0: les préfixes donnent le nombre d’atomes de chaque élément.',
+  'chem.step.other': '«\u00a0{name}\u00a0» est aussi le nom de {f}, qui est un autre composé.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine
