@@ -247,20 +247,25 @@ function molecular(L) {
 }
 
 
-// The grammar's hydrate words as patterns: for each water count (WATERS), the folded text before and
-// after the anhydrous name. Two stand-in names, one starting with a consonant and one with a vowel, catch a
-// joining word that changes before a vowel.
-// Half a water molecule, then 1 to 99 (the tables' hydrates hold up to twelve; the formula side names more).
+// The water counts a hydrate's name is read with: half a water molecule, then 1 to 99 (the tables'
+// hydrates hold up to twelve; the formula side names more).
 var WATERS = [0.5];
 for (var w = 1; w < 100; w++) WATERS.push(w);
+
+// The grammar's hydrate words as patterns: for each water count, the folded text before and after the
+// anhydrous name. Stand-in names that start with a consonant or a vowel and end with a letter or a
+// Roman numeral catch a joining word that changes before a vowel and a fold that treats a dash after a
+// letter otherwise than after a bracket.
+var MARKS = [['b', 'b'], ['a', 'a'], ['b', '(i)'], ['a', '(i)']];
 function hydratePatterns(L) {
-  var out = [];
+  var out = [], seen = new Set();
   WATERS.forEach(function (n) {
-    ['bqzqb', 'aqzqa'].forEach(function (mark) {
-      L.grammar.hydrate(mark, n).forEach(function (h) {
-        var t = fold(L, h), at = t.indexOf(mark.slice(1, -1));
+    MARKS.forEach(function (mark) {
+      L.grammar.hydrate(mark[0] + 'qzq' + mark[1], n).forEach(function (h) {
+        var t = fold(L, h), at = t.indexOf('qzq');
         if (at < 1) return;
-        out.push({ n: n, pre: t.slice(0, at - 1), suf: t.slice(at + mark.length - 1) });
+        var p = { n: n, pre: t.slice(0, at - 1), suf: t.slice(at + 3 + mark[1].length) }, k = n + '|' + p.pre + '|' + p.suf;
+        if (!seen.has(k)) { seen.add(k); out.push(p); }
       });
     });
   });
@@ -466,10 +471,33 @@ function fromName(lang, L, s) {
   }
   var r = ENG.nameToFormula(s);
   if (!r) return null;
-  if (r.err !== undefined) return { err: unread(r) ? steps.html(lang, 'chem.unread', {}) : refusal(lang, r) };
+  if (r.err !== undefined && unread(r)) {
+    var n = numeral(L, s);
+    return { err: n ? steps.html(lang, 'chem.numeral', n) : steps.html(lang, 'chem.unread', {}) };
+  }
+  if (r.err !== undefined) return { err: refusal(lang, r) };
   if (!r.parts) return r;
   var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
   return answer(lang, L, r.parts, r.type, en, true, s.trim());
+}
+
+// A name of a metal that takes more than one charge written without its Roman numeral ("sulfato de
+// cobre"): { metal, example } with the first numeral that makes it a name the reader knows, or null.
+function numeral(L, text) {
+  var t = fold(L, text);
+  var metals = Object.keys(ENG.QOK).filter(function (s) { return ENG.QOK[s].length > 1 && L.names.el[s]; });
+  for (var i = 0; i < metals.length; i++) {
+    var el = L.names.el[metals[i]], e = fold(L, el);
+    for (var at = t.indexOf(e); e && at >= 0; at = t.indexOf(e, at + 1)) {
+      if (t.charAt(at + e.length) === '(') continue;
+      for (var j = 0; j < ENG.QOK[metals[i]].length; j++) {
+        var stock = L.grammar.stock(el, ROMAN[ENG.QOK[metals[i]][j]]);
+        var hit = readName(L, t.slice(0, at) + fold(L, stock) + t.slice(at + e.length));
+        if (hit) return { metal: el, example: stock };
+      }
+    }
+  }
+  return null;
 }
 
 // The ion rows by folded name, per language: the ion table's (the hydrogen and hydronium ions among them),

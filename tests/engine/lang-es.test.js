@@ -8,6 +8,7 @@ import assert from 'node:assert';
 import { loadEngine } from './lib.js';
 import { IONS, XAN } from '../../page/ions.js';
 import * as chem from '../../page/lang/chem.js';
+import { refusal } from '../../page/lang/refusals.js';
 
 const { ENG } = loadEngine();
 const isName = () => true, isFormula = () => false;
@@ -265,7 +266,12 @@ test('a name typed in English is read, and answered in Spanish', () => {
   const y = chem.convert('es', 'Copper(II) Sulphate Pentahydrate', isName).res;
   assert.deepStrictEqual([y.f, y.name, y.type], ['CuSO4·5H2O', 'sulfato de cobre(II) pentahidratado', 'hydrate']);
   // An English name the English reader half reads keeps its advice; a name read in neither language is said so.
-  assert.match(chem.convert('es', 'iron chloride', isName).res.err, /Roman numeral/);
+  assert.strictEqual(chem.convert('es', 'iron chloride', isName).res.err, refusal('es', ENG.nameToFormula('iron chloride')));
+  // A metal of more than one charge named without its numeral: the advice, in Spanish.
+  assert.strictEqual(chem.convert('es', 'sulfato de cobre pentahidratado', isName).res.err,
+    'El cobre puede formar más de un ion: indica su carga con un número romano, p. ej. «cobre(I)».');
+  assert.strictEqual(chem.convert('es', 'cloruro de hierro', isName).res.err,
+    'El hierro puede formar más de un ion: indica su carga con un número romano, p. ej. «hierro(II)».');
   assert.strictEqual(chem.convert('es', 'sulfato de hierrro(III)', isName).res.err,
     'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej. «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».');
 });

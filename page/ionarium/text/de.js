@@ -59,6 +59,7 @@ export const CAT = {
   'chem.step.salt.balanceox': 'Die Oxidationszahlen gleichen sich aus: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} und {b} sind Nichtmetalle → kovalente Verbindung, hier eine Gitterstruktur (ein Raumnetz, Schichten oder Ketten), keine Moleküle: Griechische Zahlwörter (Di-, Tri-, Tetra- …) geben die Anzahl der Atome jedes Elements an.',
   'chem.step.other': '„{name}“ ist auch der Name von {f}, einer anderen Verbindung.',
+  'chem.numeral': '{metal} kann mehr als ein Ion bilden: Gib die Ladung als römische Zahl an, z. B. „{example}“.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

@@ -59,6 +59,7 @@ export const CAT = {
   'chem.step.salt.balanceox': 'Los números de oxidación se compensan: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} y {b} son no metales → compuesto covalente, aquí una estructura covalente gigante (una red, capas o cadenas), no moléculas: los prefijos indican cuántos átomos hay de cada elemento.',
   'chem.step.other': '«{name}» es también el nombre de {f}, que es otro compuesto.',
+  'chem.numeral': 'El {metal} puede formar más de un ion: indica su carga con un número romano, p. ej. «{example}».',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

@@ -59,6 +59,7 @@ export const CAT = {
   'chem.step.salt.balanceox': 'Les nombres d’oxydation s’équilibrent\u00a0: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} et {b} sont des non-métaux → composé covalent, ici une structure covalente géante (un réseau, des couches ou des chaînes), pas des molécules\u00a0: les préfixes donnent le nombre d’atomes de chaque élément.',
   'chem.step.other': '«\u00a0{name}\u00a0» est aussi le nom de {f}, qui est un autre composé.',
+  'chem.numeral': 'Ce métal ({metal}) peut former plusieurs ions\u00a0: indiquez sa charge en chiffres romains, par exemple «\u00a0{example}\u00a0».',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine
