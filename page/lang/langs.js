@@ -11,6 +11,8 @@ import { NAMES as frNames } from './names/fr.js';
 import { GRAMMAR as frGrammar } from './grammar/fr.js';
 
 // German chemistry
+import { NAMES as deNames } from './names/de.js';
+import { GRAMMAR as deGrammar } from './grammar/de.js';
 
 var LANGS = [
   { id: 'en', label: 'English' },
@@ -19,7 +21,7 @@ var LANGS = [
 
   { id: 'fr', label: 'Français', names: frNames, grammar: frGrammar },
 
-  { id: 'de', label: 'Deutsch', names: null, grammar: null }
+  { id: 'de', label: 'Deutsch', names: deNames, grammar: deGrammar }
 ];
 
 function byId(id) {
