@@ -1,5 +1,7 @@
 // Ionarium's flashcard and worksheet modules, imported from their sources on lib.js's globals.
 export { ELS, IONS, ENG } from './lib.js';
+// The settings kept in the flashcards' store, as the page hands it to them when it starts.
+import '../../page/ionarium/app/keep.js';
 export * as notation from '../../page/notation.js';
 export * as cardDeck from '../../page/ionarium/cards/deck.js';
 export * as cardSched from '../../page/ionarium/cards/sched.js';

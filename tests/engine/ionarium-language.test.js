@@ -4,6 +4,8 @@
 import test from 'node:test';
 import assert from 'node:assert';
 import { ENG } from './lib.js';
+// The settings kept in the flashcards' store, as the page hands it to them when it starts.
+import '../../page/ionarium/app/keep.js';
 import * as language from '../../page/ionarium/settings/language.js';
 import * as address from '../../page/ionarium/sheets/address.js';
 import * as convcore from '../../page/ionarium/convert/convert.js';

@@ -6,6 +6,8 @@ import { ENG } from './lib.js';
 import * as G from '../../page/ionarium/sheets/gen.js';
 import * as S from '../../page/ionarium/sheets/set.js';
 import * as A from '../../page/ionarium/sheets/address.js';
+// The settings kept in the flashcards' store, as the page hands it to them when it starts.
+import '../../page/ionarium/app/keep.js';
 import * as spelling from '../../page/ionarium/settings/spelling.js';
 import * as cardStore from '../../page/ionarium/cards/store.js';
 

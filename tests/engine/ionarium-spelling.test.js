@@ -3,6 +3,8 @@
 import test from 'node:test';
 import assert from 'node:assert';
 import './lib.js';
+// The settings kept in the flashcards' store, as the page hands it to them when it starts.
+import '../../page/ionarium/app/keep.js';
 
 function memoryStorage(init) {
   const m = new Map(init === undefined ? [] : [['ionarium', init]]);

@@ -12,8 +12,7 @@
 // Nothing is stored until the learner chooses. The storage is read when the language is first asked for,
 // so that no module has to be evaluated before this one.
 import * as langs from '../../lang/langs.js';
-import * as cardStore from '../cards/store.js';
-import * as local from '../cards/local.js';
+import * as keep from './keep.js';
 
 var DEFAULT = 'en';
 var mode = DEFAULT, english = false, hooks = [], loaded = false, stored = null, visiting = false;
@@ -54,9 +53,7 @@ function saved() {
 }
 
 // The page's stored settings, or null when the storage cannot be read. Never throws.
-function store() {
-  try { return local.here(); } catch (e) { return null; }
-}
+function store() { return keep.read(); }
 
 // Reads the stored choice (or takes the page's, then the browser's); never throws. The language it gives.
 function load() {
@@ -84,7 +81,7 @@ function choose(id, save) {
   mode = id;
   visiting = false;
   if (save !== false) {
-    try { if (cardStore.setting(local.here(), 'lang', id)) stored = id; } catch (e) { /* for this visit only */ }
+    if (keep.write('lang', id)) stored = id;
   }
   if (was !== id) tell();
   return true;
@@ -106,7 +103,7 @@ function setWithEnglish(b, save) {
   var was = english;
   english = !!b;
   if (save !== false) {
-    try { cardStore.setting(local.here(), 'english', english); } catch (e) { /* for this visit only */ }
+    keep.write('english', english);
   }
   if (was !== english) tell();
 }

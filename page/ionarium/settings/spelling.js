@@ -6,8 +6,7 @@
 // that are read but never drawn.
 import { ELS } from '../../shared/globals.js';
 import * as reader from '../../reader.js';
-import * as cardStore from '../cards/store.js';
-import * as local from '../cards/local.js';
+import * as keep from './keep.js';
 
 // The spellings a learner can choose: id, the tag that marks a name in it, whether it takes the reader's
 // uk spellings, and a label that names the elements it spells its own way.
@@ -78,7 +77,7 @@ function forms(name) {
 // The stored choice, when there is a readable one; otherwise US. Never throws.
 function load() {
   var st = null;
-  try { st = local.here(); } catch (e) { st = null; }
+  st = keep.read();
   mode = st && known(st.spelling) ? st.spelling : DEFAULT;
   return mode;
 }
@@ -91,7 +90,7 @@ function choose(id, save) {
   var was = mode;
   mode = id;
   if (save !== false) {
-    try { cardStore.setting(local.here(), 'spelling', id); } catch (e) { /* for this visit only */ }
+    keep.write('spelling', id);
   }
   if (was !== id) hooks.forEach(function (f) { f(id); });
   return true;
