@@ -120,3 +120,18 @@ test('in another language a hyphen between letters joins words and is no charge 
   assert.throws(() => catalog.build('xx'));
   assert.ok(IONS.length > 0);
 });
+
+test('the ion table speaks its formulas in its language; in English as the lesson does', async () => {
+  const iontable = await import('../../page/ionarium/ions/iontable.js');
+  const labels = (h) => [...h.matchAll(/<span role="img" aria-label="([^"]*)">/g)].map((m) => m[1]);
+  const en = labels(iontable.html(undefined, 'en'));
+  assert.ok(en.length > 100);
+  // English: the lesson's own words, exactly as notation.say gives them.
+  assert.ok(en.includes('S O 4, charge 2 minus') && en.includes('H 2 S O 4'), en.slice(0, 5).join(' | '));
+  for (const [id, word] of [['es', 'carga 2 menos'], ['fr', 'charge 2 moins'], ['de', 'Ladung 2 minus']]) {
+    const own = labels(iontable.html(undefined, id));
+    assert.strictEqual(own.length, en.length, id);
+    assert.ok(own.includes('S O 4, ' + word), id);
+    assert.deepStrictEqual(own.filter((s) => / (plus|minus)$/.test(s) && /charge/.test(s) && id !== 'fr'), [], id);
+  }
+});

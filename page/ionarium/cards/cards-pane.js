@@ -15,6 +15,7 @@ import * as fsrs from './fsrs.js';
 import * as limits from '../../shared/limits.js';
 import * as saving from '../../shared/save.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import * as language from '../settings/language.js';
 
 var $ = dom.$, esc = notation.esc, raw = t.raw;
@@ -181,7 +182,7 @@ function question() {
   }
   fcIn.disabled = false;
   fcIn.placeholder = cardKinds.kindOf(cur.kind).place;
-  fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
+  fcQ.innerHTML = spoken.sayHTML(shown(cardKinds.ask(cur)));
 }
 
 function choose() {
@@ -218,12 +219,12 @@ function feedback() {
   var html = last.ok ? '<p class="okt">' + T('right', { answer: raw(ans) }) + '</p>'
     : '<p class="badt">' + T('wrong', { hint: raw(hint), answer: raw(ans) }) + '</p>';
   html += '<p class="muted small">' + esc(cardSched.verdict(sc, cur.id)) + ' ' + T('enter') + '</p>';
-  fcFb.innerHTML = notation.sayHTML(shown(html));
+  fcFb.innerHTML = spoken.sayHTML(shown(html));
 }
 
 // A new spelling redraws the card and its verdict.
 spelling.onChange(function () {
-  if (cur) fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
+  if (cur) fcQ.innerHTML = spoken.sayHTML(shown(cardKinds.ask(cur)));
   feedback();
 });
 

@@ -13,6 +13,7 @@ import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import { EXAMPLES, ACID_ROWS } from './examples.js';
 
 var $ = dom.$, esc = notation.esc;
@@ -221,7 +222,7 @@ function body(lang) {
 var drawn = false;
 function draw() {
   var lang = language.current(), html = body(lang);
-  $('#rulesBody').innerHTML = notation.sayHTML(lang === 'en' ? spelling.spell(html) : html);
+  $('#rulesBody').innerHTML = spoken.sayHTML(lang === 'en' ? spelling.spell(html) : html, lang);
   drawn = true;
 }
 lazy.first('rules', draw);

@@ -12,6 +12,7 @@ import * as sheetNames from './names.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as T from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import * as lazy from '../common/lazy.js';
 import { saveFile } from '../../shared/save.js';
 
@@ -110,7 +111,7 @@ function refresh(note) {
   last = sheetSet.sheet(c, c.ver, drops);
   var short = last.short ? T.text('sheets.short', { n: last.items.length }) : '';
   say([note || '', short, sheetSet.crowded(last)].filter(function (x) { return x; }).join(' '));
-  shOut.innerHTML = notation.sayHTML(render(last));
+  shOut.innerHTML = spoken.sayHTML(render(last));
 }
 
 // The address of the sheet as it stands, or null while the choices are incomplete.
@@ -214,7 +215,7 @@ function exportAs(id) {
 function printAll(keys) {
   var c = choices();
   if (c.err) return;
-  shAll.innerHTML = notation.sayHTML(sheetSet.all(c, drops).map(keys ? keyHTML : sheetHTML).join(''));
+  shAll.innerHTML = spoken.sayHTML(sheetSet.all(c, drops).map(keys ? keyHTML : sheetHTML).join(''));
   window.print();
 }
 
