@@ -8,7 +8,6 @@ import * as notation from '../../notation.js';
 import * as catalog from '../ions/catalog.js';
 import * as convcore from '../convert/convert.js';
 import * as lazy from '../common/lazy.js';
-import * as statics from '../common/statics.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as chem from '../../lang/chem.js';
@@ -227,10 +226,7 @@ function draw() {
 }
 lazy.first('rules', draw);
 spelling.onChange(function () { if (drawn) draw(); });
-language.onChange(function () {
-  statics.fill($('#pane-rules'));
-  if (drawn) draw();
-});
-if (language.current() !== 'en') statics.fill($('#pane-rules'));
+// The pane's fixed texts follow the language with the page's (app/statics.js).
+language.onChange(function () { if (drawn) draw(); });
 
 export { exampleHTML };

@@ -228,20 +228,6 @@ function limits() {
   shNo.setAttribute('max', String(sheetGen.TOPNO));
 }
 
-// The pane's fixed texts in the chosen language: those its markup names by data-t (the element's text)
-// and data-t-title (its title). A text already shown is left alone.
-function statics() {
-  var pane = $('#pane-sheet');
-  $$('[data-t]', pane).forEach(function (e) {
-    var v = T.text(e.getAttribute('data-t'));
-    if (e.textContent !== v) e.textContent = v;
-  });
-  $$('[data-t-title]', pane).forEach(function (e) {
-    var v = T.text(e.getAttribute('data-t-title'));
-    if (e.getAttribute('title') !== v) e.setAttribute('title', v);
-  });
-}
-
 // The controls the pane writes: the topics, the directions, the versions and the exports.
 function controls() {
   $('#shTopics').insertAdjacentHTML('beforeend', sheetGen.TOPICS.map(function (t) {
@@ -266,7 +252,6 @@ function relabel() {
 
 function start() {
   limits();
-  statics();
   controls();
   $$('#shTopics input').forEach(function (b) { b.addEventListener('change', changed); });
   shMaybe.addEventListener('change', changed);
@@ -292,10 +277,10 @@ function start() {
     refresh();
     if (!$('#pane-sheet').hidden) remember();
   });
-  // A new language (or English beside it) redraws the pane: its texts, its controls and the sheet, whose
-  // items stay the same; shown, the sheet's address takes the new language too.
+  // A new language (or English beside it) relabels the controls and redraws the sheet, whose items stay
+  // the same (the pane's fixed texts follow with the page's, app/statics.js); shown, the sheet's address
+  // takes the new language too.
   language.onChange(function () {
-    statics();
     relabel();
     refresh();
     if (last && !$('#pane-sheet').hidden) remember();
