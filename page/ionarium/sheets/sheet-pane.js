@@ -71,12 +71,13 @@ function question(it, mixed, i) {
 
 function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + esc(sheetExport.maybe(language.current())) + ')</span>' : ''; }
 
-// The key gives the names the exports accept in the language: the preferred one, then the others.
+// The key gives the names the exports accept in the language: the preferred one, then one other beside
+// it ("(or …)"), or several on a smaller line of their own below it.
 function key(it) {
   if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + maybe(it) + '</li>';
-  var n = names(it), or = new Intl.ListFormat(language.current(), { type: 'disjunction' }).format(n.others);
-  return '<li>' + esc(n.name) + (n.others.length ? ' <span class="muted">' + T.html('sheets.key.or', { alt: or }) + '</span>' : '') +
-    english(n) + maybe(it) + '</li>';
+  var n = names(it), one = n.others.length === 1;
+  return '<li>' + esc(n.name) + (one ? ' <span class="muted">' + T.html('sheets.key.or', { alt: n.others[0] }) + '</span>' : '') +
+    english(n) + maybe(it) + (n.others.length > 1 ? '<span class="wsalso muted">' + T.html('sheets.key.also', { alt: n.others.join(' · ') }) + '</span>' : '') + '</li>';
 }
 
 // A sheet and a key each print as a head that comes again at the top of every page they take (the

@@ -511,6 +511,7 @@ export const CAT = {
   'sheets.why.giftBackslash': 'einen Backslash, den GIFT als Escape liest',
   'sheets.why.break': 'einen Zeilenumbruch, der eine GIFT-Frage beendet',
   'sheets.why.percent': 'ein % am Anfang, das GIFT als Bewertung liest',
+  'sheets.key.also': 'Ebenfalls richtig: {alt}',
   // (end of sheets)
 
   // spoken: how formulas and charges are read aloud

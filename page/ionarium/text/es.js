@@ -511,6 +511,7 @@ export const CAT = {
   'sheets.why.giftBackslash': 'una barra invertida, que GIFT lee como escape',
   'sheets.why.break': 'un salto de línea, que termina una pregunta GIFT',
   'sheets.why.percent': 'un % al principio, que GIFT lee como nota',
+  'sheets.key.also': 'También se aceptan: {alt}',
   // (end of sheets)
 
   // spoken: how formulas and charges are read aloud

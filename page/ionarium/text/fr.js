@@ -511,6 +511,7 @@ export const CAT = {
   'sheets.why.giftBackslash': 'une barre oblique inverse, que GIFT lit comme un échappement',
   'sheets.why.break': 'un saut de ligne, qui termine une question GIFT',
   'sheets.why.percent': 'un % au début, que GIFT lit comme une note',
+  'sheets.key.also': 'Noms également acceptés\u00a0: {alt}',
   // (end of sheets)
 
   // spoken: how formulas and charges are read aloud
