@@ -113,6 +113,11 @@ test('an address with lang= opens the page in that language for the visit, and t
   // A shared worksheet's address carries the language.
   await p.click('#tab-sheet');
   await p.waitForFunction(() => /^#sheet=.*&lang=es$/.test(location.hash));
+  // Another language chosen while the sheet shows: its address takes it at once, the sheet stays the same.
+  const sheet = new URL(p.url()).hash.replace(/&lang=es$/, '');
+  await p.selectOption('#lgSel', 'de');
+  await p.waitForFunction(() => document.documentElement.lang === 'de');
+  assert.strictEqual(new URL(p.url()).hash, sheet + '&lang=de');
   assert.deepStrictEqual(p.errors, []);
   await p.close();
   await page.close();

@@ -116,7 +116,7 @@ test('a sheet exported in Spanish: Spanish questions, the key\'s names, the Span
   assert.deepStrictEqual(qs.map((q) => q.title), ITEMS.map((it, i) => `Hoja 4821B, ejercicio ${i + 1}`));
   qs.forEach((q, i) => {
     const it = ITEMS[i];
-    assert.strictEqual(plain(q.stem.text), it.dir === 'nf' ? `Escribe la fórmula de ${names[i]}.` : `Escribe el nombre de ${it.f}.`, `item ${i + 1}`);
+    assert.strictEqual(plain(q.stem.text), it.dir === 'nf' ? `Escribe la fórmula de este compuesto: ${names[i]}.` : `Escribe el nombre de ${it.f}.`, `item ${i + 1}`);
     const first = q.choices[0].text.text;
     assert.strictEqual(first, it.dir === 'nf' ? it.f : names[i], `item ${i + 1}: the key's answer`);
     assert.ok(plain(keyed[i]).startsWith(first), `item ${i + 1}: the key on the page gives ${first}`);

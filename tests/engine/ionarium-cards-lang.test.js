@@ -75,17 +75,17 @@ const CASES = [
   ['es', false, 'fn:SO4:-2', ['sulfato', 'ion sulfato', '  SULFATO ', 'Ion  Sulfato'], true],
   ['es', false, 'fn:SO4:-2', ['sulfate', 'sulfate ion', 'sulphate'], /^Ese es el nombre en inglés: escribe el nombre en español\.$/],
   ['es', true, 'fn:SO4:-2', ['sulfate', 'sulfato', 'sulphate ion'], true],
-  ['es', false, 'fn:SO4:-2', ['sulfito'], /^Sulfito es SO.*Terminación equivocada: ‑ato tiene un O más que ‑ito\.$/],
-  ['es', false, 'fn:ClO:-1', ['clorito'], /^Clorito es .*hipo‑…‑ito tiene un O menos que ‑ito\.$/],
-  ['es', false, 'fn:S:-2', ['sulfato'], /^Sulfato es .*contienen oxígeno \(todos salvo .*\); la mayoría de los demás aniones no, pero óxido, hidróxido.* sí\.$/],
-  ['es', false, 'fn:O:-2', ['hidróxido'], /^Hidróxido es OH−\.$/],
+  ['es', false, 'fn:SO4:-2', ['sulfito'], /^Ese es el nombre de SO.*Terminación equivocada: ‑ato tiene un O más que ‑ito\.$/],
+  ['es', false, 'fn:ClO:-1', ['clorito'], /^Ese es el nombre de .*hipo‑…‑ito tiene un O menos que ‑ito\.$/],
+  ['es', false, 'fn:S:-2', ['sulfato'], /^Ese es el nombre de .*contienen oxígeno \(todos salvo .*\); la mayoría de los demás aniones no, pero óxido, hidróxido.* sí\.$/],
+  ['es', false, 'fn:O:-2', ['hidróxido'], /^Ese es el nombre de OH−\.$/],
   ['es', false, 'fn:Fe:3', ['hierro(III)', 'férrico', 'ion hierro(III)'], true],
   ['es', false, 'fn:Fe:3', ['iron(III)', 'ferric'], /nombre en inglés/],
   ['es', true, 'fn:Fe:3', ['iron(III)', 'ferric'], true],
-  ['es', false, 'fn:Fe:3', ['hierro'], /^Hierro forma más de un ion: añade la carga en números romanos entre paréntesis\.$/],
+  ['es', false, 'fn:Fe:3', ['hierro'], /^Este metal forma más de un ion: añade la carga en números romanos entre paréntesis\.$/],
   ['es', false, 'fn:Fe:3', ['hierro(3)', 'hierro (3+)'], /^Escribe la carga en números romanos: \(II\), \(III\), no \(2\), \(3\)\.$/],
-  ['es', false, 'fn:Fe:3', ['ferroso'], /^Hierro\(II\) es Fe/],
-  ['es', false, 'fn:Na:1', ['sodio(I)'], /^Sodio tiene una sola carga, así que su nombre no lleva número romano\.$/],
+  ['es', false, 'fn:Fe:3', ['ferroso'], /^Ese es el nombre de Fe/],
+  ['es', false, 'fn:Na:1', ['sodio(I)'], /^Este elemento tiene una sola carga, así que su nombre no lleva número romano\.$/],
   ['es', false, 'fn:Na:1', ['xyz'], /^Un metal con una sola carga fija conserva el nombre del elemento\.$/],
   ['es', false, 'fn:Cl:-1', ['cloro'], /^Ese es el elemento; su anión termina en ‑uro/],
   ['es', false, 'nf:SO4:-2', ['SO4 2-', 'so₄²⁻'.toUpperCase()], true],
@@ -95,18 +95,18 @@ const CASES = [
   ['es', false, 'nf:Fe:3', ['Fe 3-'], /^La fórmula es correcta, pero el signo no: los cationes son positivos\.$/],
   ['es', false, 'nf:Fe:3', ['Fe 2+'], /^La fórmula es correcta, pero la carga no: la da el número romano\.$/],
   ['es', false, 'mq:Fe', ['2+ 3+', 'II, III'], true],
-  ['es', false, 'mq:Fe', ['3+'], /^Hierro forma más de un ion: da todas las cargas\.$/],
+  ['es', false, 'mq:Fe', ['3+'], /^Este metal forma más de un ion: da todas sus cargas\.$/],
   ['es', false, 'mq:Fe', ['2+ 3+ 4+'], /^No todas estas son cargas habituales de hierro\.$/],
-  ['es', false, 'mq:Na', ['1+ 2+'], /^Sodio tiene una sola carga; por eso/],
-  ['es', false, 'mq:Zn', ['2+ 1+'], /^Cinc tiene una carga habitual; por eso/],
+  ['es', false, 'mq:Na', ['1+ 2+'], /^Este metal tiene una sola carga; por eso/],
+  ['es', false, 'mq:Zn', ['2+ 1+'], /^Este metal tiene una sola carga habitual; por eso/],
   ['es', false, 'mq:Fe', ['two'], /^Escribe las cargas como números/],
   // French writes sulfate as English does: the name is its own, whether English names are accepted or not.
   ['fr', false, 'fn:SO4:-2', ['sulfate', 'ion sulfate'], true],
   ['fr', false, 'fn:Fe:3', ['fer(III)', 'ferrique'], true],
   ['fr', false, 'fn:Fe:3', ['iron(III)'], /^C’est le nom anglais : écris le nom en français\.$/],
-  ['fr', false, 'fn:SO4:-2', ['sulfite'], /^Sulfite, c’est SO.*Mauvaise terminaison : ‑ate a un O de plus que ‑ite\.$/],
-  ['fr', false, 'fn:Fe:3', ['fer'], /^Fer forme plus d’un ion/],
-  ['fr', false, 'mq:Fe', ['2+'], /^Fer forme plus d’un ion : donne toutes les charges\.$/],
+  ['fr', false, 'fn:SO4:-2', ['sulfite'], /^C’est le nom de SO.*Mauvaise terminaison : ‑ate a un O de plus que ‑ite\.$/],
+  ['fr', false, 'fn:Fe:3', ['fer'], /^Ce métal forme plusieurs ions : ajoute/],
+  ['fr', false, 'mq:Fe', ['2+'], /^Ce métal forme plusieurs ions : donne toutes ses charges\.$/],
   ['de', false, 'fn:SO4:-2', ['Sulfat', 'sulfat', 'Sulfat-Ion'], true],
   ['de', false, 'fn:SO4:-2', ['sulfate'], /^Das ist der englische Name: Schreibe den deutschen Namen\.$/],
   ['de', true, 'fn:SO4:-2', ['sulfate'], true],
@@ -187,7 +187,7 @@ test('every question, answer and hint of every card, in every language, is made 
   }
 });
 
-test('the cards catalogue section: every key in all four languages, with the same parameters and plural forms Intl.PluralRules knows', () => {
+test('the cards catalogue section: every key in all four languages, with no parameter English lacks and the plural forms Intl.PluralRules knows', () => {
   const params = (v) => [...new Set((typeof v === 'string' ? [v] : Object.values(v)).join(' ').match(/\{[A-Za-z0-9_]+\}/g) || [])].sort();
   const keys = (lang) => Object.keys(CATALOGUES[lang]).filter((k) => k.startsWith('cards.')).sort();
   assert.ok(keys('en').length > 100);
@@ -196,8 +196,10 @@ test('the cards catalogue section: every key in all four languages, with the sam
     const forms = new Intl.PluralRules(lang).resolvedOptions().pluralCategories;
     for (const k of keys(lang)) {
       const v = CATALOGUES[lang][k], en = CATALOGUES.en[k];
-      // A plural value may name its count in some forms only ("1 missed card"); the other parameters all.
-      assert.deepStrictEqual(params(v).filter((p) => p !== '{n}'), params(en).filter((p) => p !== '{n}'), `${lang} ${k}`);
+      // A value takes no parameter English does not take. It may leave one out: a plural value may name its
+      // count in some forms only ("1 missed card"), and a language whose article or elision would depend on
+      // the name put in says "this metal" instead ("Este metal forma más de un ion", not "Hierro forma…").
+      assert.deepStrictEqual(params(v).filter((p) => !params(en).includes(p)), [], `${lang} ${k}`);
       if (typeof v !== 'string') {
         assert.ok(v.other, `${lang} ${k}: no other form`);
         for (const f of Object.keys(v)) assert.ok(forms.includes(f), `${lang} ${k}: ${f} is no plural form of ${lang}`);

@@ -19,7 +19,7 @@ const ours = (k) => /^(ions|rules)\./.test(k);
 // The parameters a value names, each once, sorted.
 const params = (v) => [...new Set((typeof v === 'object' ? Object.values(v) : [v]).join(' ').match(/\{[A-Za-z0-9_]+\}/g) || [])].sort();
 
-test('the ions and rules sections hold the same keys in every catalogue, with the same parameters and the language\'s plural forms', () => {
+test('the ions and rules sections hold the same keys in every catalogue, with no parameter English lacks and the language\'s plural forms', () => {
   const en = Object.keys(CATALOGUES.en).filter(ours).sort();
   assert.ok(en.length > 50);
   for (const id of IDS) {
@@ -29,7 +29,9 @@ test('the ions and rules sections hold the same keys in every catalogue, with th
       const v = CATALOGUES[id][k];
       assert.strictEqual(typeof v, typeof CATALOGUES.en[k], `${id} ${k}`);
       if (typeof v === 'object') assert.deepStrictEqual(Object.keys(v).sort(), forms, `${id} ${k}`);
-      assert.deepStrictEqual(params(v), params(CATALOGUES.en[k]), `${id} ${k}: parameters`);
+      // No parameter English does not take. A language may leave one out where its own rule has no place
+      // for it (French and German acids have no azide exception) or it writes a count as a word.
+      assert.deepStrictEqual(params(v).filter((p) => !params(CATALOGUES.en[k]).includes(p)), [], `${id} ${k}: parameters`);
       // Markup only as the catalogues allow it: no attribute, no entity.
       for (const s of typeof v === 'object' ? Object.values(v) : [v]) {
         assert.doesNotMatch(s, /<[a-z]+ |&[a-z#0-9]+;/i, `${id} ${k}`);
@@ -117,4 +119,19 @@ test('in another language a hyphen between letters joins words and is no charge 
   assert.throws(() => catalog.parse('sulfate', 'xx'));
   assert.throws(() => catalog.build('xx'));
   assert.ok(IONS.length > 0);
+});
+
+test('the ion table speaks its formulas in its language; in English as the lesson does', async () => {
+  const iontable = await import('../../page/ionarium/ions/iontable.js');
+  const labels = (h) => [...h.matchAll(/<span role="img" aria-label="([^"]*)">/g)].map((m) => m[1]);
+  const en = labels(iontable.html(undefined, 'en'));
+  assert.ok(en.length > 100);
+  // English: the lesson's own words, exactly as notation.say gives them.
+  assert.ok(en.includes('S O 4, charge 2 minus') && en.includes('H 2 S O 4'), en.slice(0, 5).join(' | '));
+  for (const [id, word] of [['es', 'carga 2 menos'], ['fr', 'charge 2 moins'], ['de', 'Ladung 2 minus']]) {
+    const own = labels(iontable.html(undefined, id));
+    assert.strictEqual(own.length, en.length, id);
+    assert.ok(own.includes('S O 4, ' + word), id);
+    assert.deepStrictEqual(own.filter((s) => / (plus|minus)$/.test(s) && /charge/.test(s) && id !== 'fr'), [], id);
+  }
 });

@@ -53,7 +53,7 @@ test('topics, directions, marks and the pane\'s crowded-sheet message are the ch
   assert.strictEqual(new Set(Object.values(seen)).size, LANGS.length, 'each language its own texts');
 });
 
-test('every item is named in each language by its chemistry; the key gives only names it reads back, English only on request', () => {
+test('every item is named in each language by its chemistry; the key gives only names it reads back, at most three others and none with digits, English only on request', () => {
   const yes = () => true;
   const items = CHOICES.flatMap((c) => G.make(c).items);
   for (const { id } of LANGS) {
@@ -71,6 +71,12 @@ test('every item is named in each language by its chemistry; the key gives only 
           const r = chem.convert(id, a, yes).res;
           assert.ok(r && !r.err && r.f === it.f, `${at}: ${a} read back`);
         }
+        // The key's other names: the first the chemistry lists that hold no digit (no cobre(2+), no
+        // —agua (1/5)), in its order, at most KEY_OTHERS of them.
+        const listed = chem.accepts(id, it.f).slice(1).filter((x) => x !== n.name && !/[0-9]/.test(x));
+        assert.ok(n.others.length <= N.KEY_OTHERS, `${at}: ${n.others.length} other names`);
+        assert.deepStrictEqual(n.others, listed.slice(0, n.others.length), `${at}: the first the chemistry lists`);
+        if (n.others.length < N.KEY_OTHERS) assert.deepStrictEqual(n.others, listed.filter((x) => chem.convert(id, x, yes).res.f === it.f), at);
         assert.strictEqual(n.en, en ? uk(it.name) : null, at);
         if (!en) assert.deepStrictEqual(n.answers, [n.name, ...n.others], `${at}: what the key gives, no other`);
         else assert.ok(n.answers.includes(n.en), `${at}: the English name taken`);

@@ -15,6 +15,7 @@ import * as fsrs from './fsrs.js';
 import * as limits from '../../shared/limits.js';
 import * as saving from '../../shared/save.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import * as language from '../settings/language.js';
 
 var $ = dom.$, esc = notation.esc, raw = t.raw;
@@ -181,7 +182,7 @@ function question() {
   }
   fcIn.disabled = false;
   fcIn.placeholder = cardKinds.kindOf(cur.kind).place;
-  fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
+  fcQ.innerHTML = spoken.sayHTML(shown(cardKinds.ask(cur)));
 }
 
 function choose() {
@@ -218,12 +219,12 @@ function feedback() {
   var html = last.ok ? '<p class="okt">' + T('right', { answer: raw(ans) }) + '</p>'
     : '<p class="badt">' + T('wrong', { hint: raw(hint), answer: raw(ans) }) + '</p>';
   html += '<p class="muted small">' + esc(cardSched.verdict(sc, cur.id)) + ' ' + T('enter') + '</p>';
-  fcFb.innerHTML = notation.sayHTML(shown(html));
+  fcFb.innerHTML = spoken.sayHTML(shown(html));
 }
 
 // A new spelling redraws the card and its verdict.
 spelling.onChange(function () {
-  if (cur) fcQ.innerHTML = notation.sayHTML(shown(cardKinds.ask(cur)));
+  if (cur) fcQ.innerHTML = spoken.sayHTML(shown(cardKinds.ask(cur)));
   feedback();
 });
 
@@ -460,7 +461,6 @@ function onStorage(ev) {
 function start() {
   st = local.here();
   rebuild();
-  texts();
   choices();
   if (st.lost !== null) {
     warned = true;
@@ -500,18 +500,6 @@ function start() {
   language.onChange(redraw);
 }
 
-// The pane's own markup in the page's language: every element of it with data-t takes the catalogue's
-// text of that key, data-t-aria, data-t-title and data-t-placeholder the attributes'.
-var PANE = '#pane-cards';
-function texts() {
-  var root = $(PANE);
-  if (!root || typeof root.querySelectorAll !== 'function') return;
-  Array.prototype.forEach.call(root.querySelectorAll('[data-t]'), function (el) { el.innerHTML = t.html(el.getAttribute('data-t')); });
-  [['data-t-aria', 'aria-label'], ['data-t-title', 'title'], ['data-t-placeholder', 'placeholder']].forEach(function (a) {
-    Array.prototype.forEach.call(root.querySelectorAll('[' + a[0] + ']'), function (el) { el.setAttribute(a[1], t.text(el.getAttribute(a[0]))); });
-  });
-}
-
 // The kinds and sets to choose from, the learner's choice kept.
 function choices() {
   kindSel.innerHTML = cardDeck.KINDS.map(function (k) { return '<option value="' + k.id + '">' + esc(k.label) + '</option>'; }).join('');
@@ -520,9 +508,9 @@ function choices() {
   setSel.value = st.set;
 }
 
-// Another language: everything the pane shows, drawn anew in it.
+// Another language: everything the pane draws, drawn anew in it (its fixed texts follow with the page's,
+// app/statics.js).
 function redraw() {
-  texts();
   choices();
   question();
   feedback();

@@ -15,6 +15,7 @@ import * as spelling from '../settings/spelling.js';
 import { csv as csvText } from '../../shared/csv.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import * as language from '../settings/language.js';
 
 var esc = notation.esc, raw = t.raw;
@@ -339,7 +340,7 @@ function html(res, sorts, from) {
     }).join('') + '</table></div>' + (from === null ? '' : pager(n, start));
   s += '<h3 id="cvIons">' + T('perIon') + '</h3>' + wrap('cvIons') + '<table class="kvt cvt">' + head('ions', so.ions) +
     sorted(res.ions, 'ions', so.ions).map(function (r) {
-      return '<tr><th scope="row">' + notation.sayF(ENG.ionHTML(r.ion), r.ion.f, r.ion.q) + '</th><td class="l">' + esc(ionName(r.ion)) +
+      return '<tr><th scope="row">' + spoken.sayF(ENG.ionHTML(r.ion), r.ion.f, r.ion.q) + '</th><td class="l">' + esc(ionName(r.ion)) +
         '</td><td>' + T('of', { a: r.know, b: r.tried }) + '</td><td>' + r.missed + '</td></tr>';
     }).join('') + '</table></div>';
   return s;

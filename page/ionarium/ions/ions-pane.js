@@ -7,7 +7,6 @@ import * as iontable from './iontable.js';
 import * as lazy from '../common/lazy.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
-import * as statics from '../common/statics.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
 import * as limits from '../../shared/limits.js';
@@ -74,10 +73,7 @@ function redraw() {
   if (trs) filter($('#ionQ').value);
 }
 spelling.onChange(redraw);
-language.onChange(function () {
-  statics.fill($('#pane-ions'));
-  redraw();
-});
-if (language.current() !== 'en') statics.fill($('#pane-ions'));
+// The pane's fixed texts follow the language with the page's (app/statics.js).
+language.onChange(redraw);
 
 export { filter };

@@ -8,6 +8,7 @@ import * as catalog from './catalog.js';
 import * as spelling from '../settings/spelling.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 
 var esc = notation.esc;
 
@@ -58,9 +59,9 @@ function html(as, lang, english) {
   var i = 0;
   function rowHTML(r, cation) {
     var ion = r.ion, shown = names(ion, as, lang, english), acn = r.acid ? acidName(r, as, lang) : '';
-    return '<tr data-i="' + (i++) + '"><td class="ionf">' + notation.sayF(ENG.ionHTML(ion), ion.f, ion.q) + '</td><td>' + esc(shown[0]) + '</td>' +
+    return '<tr data-i="' + (i++) + '"><td class="ionf">' + spoken.sayF(ENG.ionHTML(ion), ion.f, ion.q, lang) + '</td><td>' + esc(shown[0]) + '</td>' +
       '<td class="oth muted">' + esc(shown.slice(1).join('; ')) + '</td><td class="q">' + notation.sgn(ion.q) + '</td>' +
-      (cation ? '' : '<td class="acid">' + (r.acid ? notation.sayF(ENG.fHTML(r.acid.f), r.acid.f) + (acn ? ' <span class="acn muted">' + esc(acn) + '</span>' : '')
+      (cation ? '' : '<td class="acid">' + (r.acid ? spoken.sayF(ENG.fHTML(r.acid.f), r.acid.f, undefined, lang) + (acn ? ' <span class="acn muted">' + esc(acn) + '</span>' : '')
         : '<span class="muted">—</span>') + '</td>') + '</tr>';
   }
   function sectionHTML(s) {

@@ -8,11 +8,11 @@ import * as notation from '../../notation.js';
 import * as catalog from '../ions/catalog.js';
 import * as convcore from '../convert/convert.js';
 import * as lazy from '../common/lazy.js';
-import * as statics from '../common/statics.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as chem from '../../lang/chem.js';
 import * as t from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import { EXAMPLES, ACID_ROWS } from './examples.js';
 
 var $ = dom.$, esc = notation.esc;
@@ -221,15 +221,12 @@ function body(lang) {
 var drawn = false;
 function draw() {
   var lang = language.current(), html = body(lang);
-  $('#rulesBody').innerHTML = notation.sayHTML(lang === 'en' ? spelling.spell(html) : html);
+  $('#rulesBody').innerHTML = spoken.sayHTML(lang === 'en' ? spelling.spell(html) : html, lang);
   drawn = true;
 }
 lazy.first('rules', draw);
 spelling.onChange(function () { if (drawn) draw(); });
-language.onChange(function () {
-  statics.fill($('#pane-rules'));
-  if (drawn) draw();
-});
-if (language.current() !== 'en') statics.fill($('#pane-rules'));
+// The pane's fixed texts follow the language with the page's (app/statics.js).
+language.onChange(function () { if (drawn) draw(); });
 
 export { exampleHTML };

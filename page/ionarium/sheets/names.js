@@ -13,6 +13,12 @@ function uniq(list) {
 }
 function yes() { return true; }
 
+// How many other names a key gives beside the preferred one, at most: the first the chemistry lists (its
+// order puts the forms schools use first), leaving out those written with digits (a charge number,
+// cobre(2+); a ratio, —agua (1/5)), which no class's key gives. What the key gives, the exports accept.
+var KEY_OTHERS = 3;
+function keyed(n) { return !/[0-9]/.test(n); }
+
 // Whether the converter in lang reads a name as the compound f.
 function readsAs(lang, name, f) {
   var c = chem.convert(lang, name, yes);
@@ -27,7 +33,7 @@ function englishAnswers(it, sp) {
 }
 
 // An item's names in lang: { name (the one the sheet asks and the key gives first), others (the other
-// names the key gives), en (the English name to show beside, or null), answers (every name an export
+// names the key gives: in English the other name, in another language at most KEY_OTHERS), en (the English name to show beside, or null), answers (every name an export
 // accepts, name first) }. en: whether English names are shown beside and accepted (never in English).
 function names(it, lang, sp, en) {
   if (lang === 'en') {
@@ -36,10 +42,10 @@ function names(it, lang, sp, en) {
   }
   var all = chem.accepts(lang, it.f);
   var name = all.length ? all[0] : spelling.spell(it.name, sp);
-  var others = uniq(all.slice(1)).filter(function (n) { return n !== name && readsAs(lang, n, it.f); });
+  var others = uniq(all.slice(1)).filter(function (n) { return n !== name && keyed(n) && readsAs(lang, n, it.f); }).slice(0, KEY_OTHERS);
   var answers = [name].concat(others);
   if (en) answers = answers.concat(englishAnswers(it, sp).filter(function (n) { return readsAs(lang, n, it.f); }));
   return { name: name, others: others, en: en ? spelling.spell(it.name, sp) : null, answers: uniq(answers) };
 }
 
-export { names, readsAs };
+export { names, readsAs, KEY_OTHERS };

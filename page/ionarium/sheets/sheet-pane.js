@@ -12,6 +12,7 @@ import * as sheetNames from './names.js';
 import * as spelling from '../settings/spelling.js';
 import * as language from '../settings/language.js';
 import * as T from '../text/t.js';
+import * as spoken from '../text/spoken.js';
 import * as lazy from '../common/lazy.js';
 import { saveFile } from '../../shared/save.js';
 
@@ -70,12 +71,13 @@ function question(it, mixed, i) {
 
 function maybe(it) { return it.why ? ' <span class="wsmaybe">(' + esc(sheetExport.maybe(language.current())) + ')</span>' : ''; }
 
-// The key gives the names the exports accept in the language: the preferred one, then the others.
+// The key gives the names the exports accept in the language: the preferred one, then one other beside
+// it ("(or …)"), or several on a smaller line of their own below it.
 function key(it) {
   if (it.dir === 'nf') return '<li>' + ENG.fHTML(it.f) + maybe(it) + '</li>';
-  var n = names(it), or = new Intl.ListFormat(language.current(), { type: 'disjunction' }).format(n.others);
-  return '<li>' + esc(n.name) + (n.others.length ? ' <span class="muted">' + T.html('sheets.key.or', { alt: or }) + '</span>' : '') +
-    english(n) + maybe(it) + '</li>';
+  var n = names(it), one = n.others.length === 1;
+  return '<li>' + esc(n.name) + (one ? ' <span class="muted">' + T.html('sheets.key.or', { alt: n.others[0] }) + '</span>' : '') +
+    english(n) + maybe(it) + (n.others.length > 1 ? '<span class="wsalso muted">' + T.html('sheets.key.also', { alt: n.others.join(' · ') }) + '</span>' : '') + '</li>';
 }
 
 // A sheet and a key each print as a head that comes again at the top of every page they take (the
@@ -110,7 +112,7 @@ function refresh(note) {
   last = sheetSet.sheet(c, c.ver, drops);
   var short = last.short ? T.text('sheets.short', { n: last.items.length }) : '';
   say([note || '', short, sheetSet.crowded(last)].filter(function (x) { return x; }).join(' '));
-  shOut.innerHTML = notation.sayHTML(render(last));
+  shOut.innerHTML = spoken.sayHTML(render(last));
 }
 
 // The address of the sheet as it stands, or null while the choices are incomplete.
@@ -214,7 +216,7 @@ function exportAs(id) {
 function printAll(keys) {
   var c = choices();
   if (c.err) return;
-  shAll.innerHTML = notation.sayHTML(sheetSet.all(c, drops).map(keys ? keyHTML : sheetHTML).join(''));
+  shAll.innerHTML = spoken.sayHTML(sheetSet.all(c, drops).map(keys ? keyHTML : sheetHTML).join(''));
   window.print();
 }
 
@@ -225,20 +227,6 @@ function limits() {
   shCount.setAttribute('max', String(sheetGen.MAX));
   shNo.setAttribute('min', '1');
   shNo.setAttribute('max', String(sheetGen.TOPNO));
-}
-
-// The pane's fixed texts in the chosen language: those its markup names by data-t (the element's text)
-// and data-t-title (its title). A text already shown is left alone.
-function statics() {
-  var pane = $('#pane-sheet');
-  $$('[data-t]', pane).forEach(function (e) {
-    var v = T.text(e.getAttribute('data-t'));
-    if (e.textContent !== v) e.textContent = v;
-  });
-  $$('[data-t-title]', pane).forEach(function (e) {
-    var v = T.text(e.getAttribute('data-t-title'));
-    if (e.getAttribute('title') !== v) e.setAttribute('title', v);
-  });
 }
 
 // The controls the pane writes: the topics, the directions, the versions and the exports.
@@ -265,7 +253,6 @@ function relabel() {
 
 function start() {
   limits();
-  statics();
   controls();
   $$('#shTopics input').forEach(function (b) { b.addEventListener('change', changed); });
   shMaybe.addEventListener('change', changed);
@@ -291,10 +278,10 @@ function start() {
     refresh();
     if (!$('#pane-sheet').hidden) remember();
   });
-  // A new language (or English beside it) redraws the pane: its texts, its controls and the sheet, whose
-  // items stay the same; shown, the sheet's address takes the new language too.
+  // A new language (or English beside it) relabels the controls and redraws the sheet, whose items stay
+  // the same (the pane's fixed texts follow with the page's, app/statics.js); shown, the sheet's address
+  // takes the new language too.
   language.onChange(function () {
-    statics();
     relabel();
     refresh();
     if (last && !$('#pane-sheet').hidden) remember();

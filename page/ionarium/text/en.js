@@ -514,6 +514,7 @@ export const CAT = {
   'sheets.why.giftBackslash': 'a backslash, which GIFT reads as an escape',
   'sheets.why.break': 'a line break, which ends a GIFT question',
   'sheets.why.percent': 'a % at its start, which GIFT reads as a grade',
+  'sheets.key.also': 'Also accepted: {alt}',
   // (end of sheets)
 
   // spoken: how formulas and charges are read aloud
