@@ -502,3 +502,23 @@ test('every German name of every compound of the compounds table reads back to t
     });
   });
 });
+
+// German schools class boron, silicon, arsenic, germanium, antimony and tellurium as Halbmetalle: a step
+// that says what the two elements of a molecular or giant compound are must not call them Nichtmetalle
+// alone.
+test('steps of molecular and giant compounds with a Halbmetall do not call it a Nichtmetall', () => {
+  ['SiO2', 'SiCl4', 'BF3', 'AsCl3', 'GeCl4', 'SbCl5', 'TeF6', 'B2O3', 'CO2'].forEach((f) => {
+    const first = de(f).res.steps.find((s) => /metall/i.test(s));
+    assert.ok(first, f);
+    assert.ok(!/sind Nichtmetalle\b/.test(first) && /Halbmetall/.test(first), f + ': ' + first);
+  });
+});
+
+// A metal of one charge named with a Roman numeral (typed in English, refused in German): the advice says
+// where no numeral stands, in the name.
+test('the advice on a numeral that is not used says that the name carries none', () => {
+  const r = de('silver(I) nitrate').res;
+  assert.ok(r && r.err, JSON.stringify(r));
+  assert.match(r.err, /keine römische Zahl im Namen/);
+  assert.match(r.err, /Silber/);
+});
