@@ -281,8 +281,10 @@ test('the fold: case, umlauts, ß, hyphens and spaces, the Stock numeral between
     ['Tetraphosphorhexaoxid', 'Tetraphosphorhexoxid'],
     ['Schwefeldioxid', 'Schwefeldioxyd'], ['Natriumhydroxid', 'Natriumhydroxyd'],
     ['Eisen(III)-chlorid', 'Eisen(3+)-chlorid', 'Eisen (3+) chlorid', 'Eisen 3+ chlorid', 'eisen3+chlorid'],
-    ['Eisen(III)', 'Eisen III', 'Eisen-III', 'Eisen(3+)', 'Eisen 3+', 'eisen3+'],
-    ['Kupfer(II)-sulfat', 'Kupfer(II)-sulfat, wasserfrei', 'Kupfer(II)-sulfat wasserfrei', 'wasserfreies Kupfer(II)-sulfat'],
+    ['Eisen(III)', 'Eisen III', 'Eisen-III', 'Eisen(3+)', 'Eisen 3+', 'eisen3+', 'Eisen(lll)', 'Eisen(Ill)'],
+    ['Blei(IV)-oxid', 'Blei(lV)-oxid'], ['Eisen(II,III)-oxid', 'Eisen(ll,lll)-oxid'],
+    ['Kupfer(II)-sulfat', 'Kupfer(II)-sulfat, wasserfrei', 'Kupfer(II)-sulfat wasserfrei', 'wasserfreies Kupfer(II)-sulfat',
+      'wasserfreien Kupfer(II)-sulfat', 'wasserfreie Kupfer(II)-sulfat'],
     ['Kupfer(II)-sulfat-5-Hydrat', 'Kupfer(II)-sulfat-5-Wasser', 'Kupfer(II)-sulfat 5 Wasser'],
     ['Blei(II,IV)-oxid', 'Blei(II, IV)-oxid', 'Blei (II,IV) oxid']
   ];
@@ -446,6 +448,8 @@ test('the other names German schools use are read, each to its compound, answere
     ['Phosphortrioxid', 'P2O3'], ['Phosphorpentaoxid', 'P2O5'],
     // the charge number in brackets, IUPAC's other way of giving the charge
     ['Eisen(3+)-chlorid', 'FeCl3'], ['Kupfer(2+)-sulfat', 'CuSO4'], ['Eisen 3+ chlorid', 'FeCl3'],
+    // a numeral typed with the letter l
+    ['Eisen(lll)-chlorid', 'FeCl3'], ['Blei(lV)-oxid', 'PbO2'],
     // the salt without its water, and the water as labels write it
     ['Kupfer(II)-sulfat, wasserfrei', 'CuSO4'], ['wasserfreies Kupfer(II)-sulfat', 'CuSO4'],
     ['Calciumchlorid wasserfrei', 'CaCl2'], ['Kupfer(II)-sulfat-5-Wasser', 'CuSO4·5H2O'],

@@ -34,7 +34,7 @@ var HYDRATE = 'Hydrat', HALF = 'hemi';
 // (folded): Kupfer(II)-sulfat-5-Wasser is …-5-Hydrat; "wasserfrei" before or after the salt's name
 // (wasserfreies Kupfer(II)-sulfat, Calciumchlorid, wasserfrei) names the salt alone.
 var WATER_WORD = 'wasser';
-var ANHYDROUS = { before: ['wasserfreies', 'wasserfreie', 'wasserfreien', 'wasserfrei'], after: ['wasserfrei'] };
+var ANHYDROUS = { before: ['wasserfreies', 'wasserfreien', 'wasserfreie', 'wasserfrei'], after: ['wasserfrei'] };
 
 // The Roman numerals by value, for a charge number in brackets (Eisen(3+), IUPAC's other way of giving
 // the charge) and for the Stock names of two-element molecular compounds (Phosphor(V)-chlorid).
@@ -168,7 +168,9 @@ export const GRAMMAR = {
 
   // A name as the reader compares it: any case, ä/ae, ö/oe, ü/ue, ß/ss, with or without hyphens and
   // spaces (Eisen(III)sulfat, Eisen(III) sulfat, eisen(iii)-sulfat), the Stock numeral also between
-  // hyphens (Eisen-III-chlorid), and the older spellings of SPELLINGS.
+  // hyphens (Eisen-III-chlorid) or after a space at the end (Eisen III), a charge number for it (Eisen(3+),
+  // Eisen 3+), a numeral typed with the letter l (Eisen(lll)), the water as labels write it, the salt
+  // without its water, and the older spellings of SPELLINGS.
   fold: function (text) {
     var s = String(text == null ? '' : text).normalize('NFC').toLowerCase();
     s = s.replace(/ß/g, 'ss').replace(/ä/g, 'ae').replace(/ö/g, 'oe').replace(/ü/g, 'ue');
@@ -176,6 +178,7 @@ export const GRAMMAR = {
     s = s.replace(/\s*\(\s*/g, '(').replace(/\s*\)/g, ')');
     s = s.replace(/(^|[a-z])[ -]([ivx]+(?:,[ivx]+)*)(?=[ -]|$)/g, '$1($2)');
     s = s.replace(/([a-z])[ -]?\(?([1-8])\+\)?/g, function (m, a, n) { return a + '(' + ROMAN[n] + ')'; });
+    s = s.replace(/\(([ilvx]+(?:,[ilvx]+)*)\)/g, function (m) { return m.replace(/l/g, 'i'); });
     s = s.replace(/[\s-]+/g, '');
     for (var i = 0; i < SPELLINGS.length; i++) s = s.split(SPELLINGS[i][0]).join(SPELLINGS[i][1]);
     s = s.replace(new RegExp('([0-9])' + WATER_WORD + '$'), '$1' + HYDRATE.toLowerCase());
