@@ -134,14 +134,14 @@ test('salt names: the preferred name first, then the other names German schools 
     ['Fe 3', 'Cl -1', ['Eisen(III)-chlorid', 'Eisentrichlorid']],
     ['Fe 2', 'Cl -1', ['Eisen(II)-chlorid', 'Eisendichlorid']],
     ['Fe 3', 'O -2', ['Eisen(III)-oxid', 'Dieisentrioxid']],
-    ['Fe 2', 'O -2', ['Eisen(II)-oxid', 'Eisenmonoxid', 'Eisenmonooxid']],
+    ['Fe 2', 'O -2', ['Eisen(II)-oxid', 'Eisenmonoxid']],
     ['Cu 1', 'O -2', ['Kupfer(I)-oxid', 'Dikupferoxid']],
     ['Pb 4', 'O -2', ['Blei(IV)-oxid', 'Bleidioxid']],
     ['Hg2 2', 'Cl -1', ['Quecksilber(I)-chlorid', 'Diquecksilberdichlorid']],
     ['Hg 2', 'Cl -1', ['Quecksilber(II)-chlorid', 'Quecksilberdichlorid']],
     ['Cu 1', 'Cl -1', ['Kupfer(I)-chlorid']],
     ['Fe 2', 'S -2', ['Eisen(II)-sulfid']],
-    ['Pb 2', 'O -2', ['Blei(II)-oxid', 'Bleimonoxid', 'Bleimonooxid']],
+    ['Pb 2', 'O -2', ['Blei(II)-oxid', 'Bleimonoxid']],
     ['Na 1', 'O2 -2', ['Natriumperoxid']],
     ['K 1', 'O2 -1', ['Kaliumhyperoxid', 'Kaliumsuperoxid']],
     ['Na 1', 'HCO3 -1', ['Natriumhydrogencarbonat', 'Natriumbicarbonat']],
@@ -181,18 +181,32 @@ test('no two salts the engine composes share a name, and every salt name is one 
   }));
 });
 
+// Before Oxid one spelling is written for each count, as German books write it (mono-, tetra-, penta-,
+// hepta-, octa- without their vowel; hexa-, nona-, deca- with it); the other is read (the fold's cases).
+// After a halide the Stock name comes last, where the parts are given (Phosphor(V)-chlorid); never after
+// Oxid, whose Stock names are the names table's.
 test('molecular compounds: prefixes on both elements, mono- only on the second, the elisions before Oxid', () => {
   const el = NAMES.el, ide = NAMES.ide;
   const cases = [
-    ['N', 2, 'O', 5, ['Distickstoffpentoxid', 'Distickstoffpentaoxid']],
-    ['C', 1, 'O', 1, ['Kohlenstoffmonoxid', 'Kohlenstoffmonooxid', 'Kohlenmonoxid', 'Kohlenmonooxid']],
+    ['N', 2, 'O', 5, ['Distickstoffpentoxid']],
+    ['C', 1, 'O', 1, ['Kohlenstoffmonoxid', 'Kohlenmonoxid']],
     ['C', 1, 'O', 2, ['Kohlenstoffdioxid', 'Kohlendioxid']],
-    ['N', 2, 'O', 1, ['Distickstoffmonoxid', 'Distickstoffmonooxid', 'Distickstoffoxid']],
-    ['N', 1, 'O', 1, ['Stickstoffmonoxid', 'Stickstoffmonooxid']],
-    ['N', 2, 'O', 4, ['Distickstofftetroxid', 'Distickstofftetraoxid']],
-    ['P', 4, 'O', 10, ['Tetraphosphordecaoxid', 'Tetraphosphordecoxid']],
-    ['P', 4, 'O', 6, ['Tetraphosphorhexaoxid', 'Tetraphosphorhexoxid']],
-    ['Cl', 2, 'O', 7, ['Dichlorheptoxid', 'Dichlorheptaoxid']],
+    ['N', 2, 'O', 1, ['Distickstoffmonoxid', 'Distickstoffoxid']],
+    ['N', 1, 'O', 1, ['Stickstoffmonoxid']],
+    ['N', 2, 'O', 4, ['Distickstofftetroxid']],
+    ['P', 4, 'O', 10, ['Tetraphosphordecaoxid']],
+    ['P', 4, 'O', 6, ['Tetraphosphorhexaoxid']],
+    ['Xe', 1, 'O', 4, ['Xenontetroxid']],
+    ['Xe', 1, 'O', 8, ['Xenonoctoxid']],
+    ['Xe', 1, 'O', 9, ['Xenonnonaoxid']],
+    ['P', 1, 'O', 5, ['Phosphorpentoxid'], {}],
+    ['P', 1, 'Cl', 5, ['Phosphorpentachlorid', 'Phosphor(V)-chlorid'], {}],
+    ['P', 1, 'Cl', 3, ['Phosphortrichlorid', 'Phosphor(III)-chlorid'], {}],
+    ['S', 1, 'F', 6, ['Schwefelhexafluorid', 'Schwefel(VI)-fluorid'], {}],
+    ['S', 2, 'Cl', 2, ['Dischwefeldichlorid', 'Schwefel(I)-chlorid'], {}],
+    ['I', 1, 'Cl', 3, ['Iodtrichlorid', 'Iod(III)-chlorid'], {}],
+    ['N', 1, 'Cl', 3, ['Stickstofftrichlorid', 'Stickstoff(III)-chlorid'], {}],
+    ['Cl', 2, 'O', 7, ['Dichlorheptoxid']],
     ['S', 1, 'O', 3, ['Schwefeltrioxid']],
     ['S', 1, 'F', 6, ['Schwefelhexafluorid']],
     ['P', 1, 'Cl', 5, ['Phosphorpentachlorid']],
@@ -201,7 +215,7 @@ test('molecular compounds: prefixes on both elements, mono- only on the second, 
     ['I', 1, 'Cl', 1, ['Iodmonochlorid']],
     ['S', 2, 'Cl', 2, ['Dischwefeldichlorid']],
     ['Si', 3, 'N', 4, ['Trisiliciumtetranitrid']],
-    ['I', 2, 'O', 5, ['Diiodpentoxid', 'Diiodpentaoxid']],
+    ['I', 2, 'O', 5, ['Diiodpentoxid']],
     ['H', 1, 'Cl', 1, ['Chlorwasserstoff', 'Hydrogenchlorid', 'Wasserstoffchlorid'], { plain: true }],
     ['H', 2, 'S', 1, ['Schwefelwasserstoff', 'Dihydrogensulfid', 'Wasserstoffsulfid', 'Sulfan'], { plain: true }],
     ['Si', 1, 'C', 1, ['Siliciumcarbid'], { net: true }],
@@ -258,12 +272,27 @@ test('the fold: case, umlauts, ß, hyphens and spaces, the Stock numeral between
     ['Bariumhydroxid-Octahydrat', 'Bariumhydroxid-Oktahydrat'],
     ['Natriumcarbonat-Decahydrat', 'Natriumcarbonat-Dekahydrat'],
     ['Sulfat-Ion', 'Sulfat Ion', 'Sulfation'],
+    ['Distickstoffpentoxid', 'Distickstoffpentaoxid', 'Distickstoffpentoxyd'],
+    ['Kohlenstoffmonoxid', 'Kohlenstoffmonooxid', 'Kohlenstoffmonoxyd'],
+    ['Distickstofftetroxid', 'Distickstofftetraoxid'],
+    ['Dichlorheptoxid', 'Dichlorheptaoxid'],
+    ['Xenonoctoxid', 'Xenonoctaoxid', 'Xenonoktaoxid'],
+    ['Tetraphosphordecaoxid', 'Tetraphosphordecoxid', 'Tetraphosphordekaoxid'],
+    ['Tetraphosphorhexaoxid', 'Tetraphosphorhexoxid'],
+    ['Schwefeldioxid', 'Schwefeldioxyd'], ['Natriumhydroxid', 'Natriumhydroxyd'],
+    ['Eisen(III)-chlorid', 'Eisen(3+)-chlorid', 'Eisen (3+) chlorid', 'Eisen 3+ chlorid', 'eisen3+chlorid'],
+    ['Eisen(III)', 'Eisen III', 'Eisen-III', 'Eisen(3+)', 'Eisen 3+', 'eisen3+', 'Eisen(lll)', 'Eisen(Ill)'],
+    ['Blei(IV)-oxid', 'Blei(lV)-oxid'], ['Eisen(II,III)-oxid', 'Eisen(ll,lll)-oxid'],
+    ['Kupfer(II)-sulfat', 'Kupfer(II)-sulfat, wasserfrei', 'Kupfer(II)-sulfat wasserfrei', 'wasserfreies Kupfer(II)-sulfat',
+      'wasserfreien Kupfer(II)-sulfat', 'wasserfreie Kupfer(II)-sulfat'],
+    ['Kupfer(II)-sulfat-5-Hydrat', 'Kupfer(II)-sulfat-5-Wasser', 'Kupfer(II)-sulfat 5 Wasser'],
     ['Blei(II,IV)-oxid', 'Blei(II, IV)-oxid', 'Blei (II,IV) oxid']
   ];
   same.forEach((group) => group.forEach((t) => assert.strictEqual(GRAMMAR.fold(t), GRAMMAR.fold(group[0]), t)));
   const apart = [
     ['Eisen(II)-sulfat', 'Eisen(III)-sulfat'], ['Natriumsulfid', 'Natriumsulfit'], ['Kupfer(I)-oxid', 'Kupfer(II)-oxid'],
-    ['Natriumnitrat', 'Natriumnitrit'], ['Kaliumchlorat', 'Kaliumchlorit'], ['Dichlorheptoxid', 'Dichlorhexoxid']
+    ['Natriumnitrat', 'Natriumnitrit'], ['Kaliumchlorat', 'Kaliumchlorit'], ['Dichlorheptoxid', 'Dichlorhexoxid'],
+    ['Eisen(II)-chlorid', 'Eisen(3+)-chlorid'], ['Wasser', 'wasserfrei'], ['Kupfer(II)-sulfat', 'Kupfer(II)-sulfat-5-Wasser']
   ];
   apart.forEach(([a, b]) => assert.notStrictEqual(GRAMMAR.fold(a), GRAMMAR.fold(b), a + ' / ' + b));
   // Any text at all folds without throwing.
@@ -319,7 +348,9 @@ test('every ion row has its stated German heading, and the heading reads back to
     if (readable.indexOf(r) >= 0) assert.strictEqual(chem.readIonName('de', name), r, name);
   });
   const others = [['Rhodanid-Ion', 'SCN -1'], ['Bicarbonat', 'HCO3 -1'], ['Eisen(III)', 'Fe 3'], ['eisen-III-ion', 'Fe 3'],
-    ['Hexacyanoferrat(II)-Ion', 'Fe(CN)6 -4'], ['Superoxid-Ion', 'O2 -1'], ['Jodid-Ion', 'I -1'], ['sulfate ion', 'SO4 -2']];
+    ['Hexacyanoferrat(II)-Ion', 'Fe(CN)6 -4'], ['Superoxid-Ion', 'O2 -1'], ['Jodid-Ion', 'I -1'], ['sulfate ion', 'SO4 -2'],
+    ['Eisen III', 'Fe 3'], ['Eisen(3+)', 'Fe 3'], ['eisen 3+', 'Fe 3'], ['Eisen(3+)-Ion', 'Fe 3'], ['Kupfer 2+', 'Cu 2'],
+    ['Zinn(4+)', 'Sn 4']];
   others.forEach(([name, k]) => assert.strictEqual(chem.readIonName('de', name), row(k), name));
   assert.strictEqual(chem.ionNote('de', row('Hg2 2')), NAMES.note['Hg2 2']);
   assert.strictEqual(chem.acidName('de', row('SO4 -2')), 'Schwefelsäure');
@@ -408,13 +439,47 @@ test('the other names German schools use are read, each to its compound, answere
     ['Dihydrogensulfid', 'H2S', 'Schwefelwasserstoff'], ['Cyanwasserstoff', 'HCN', 'Cyanwasserstoff'], ['Phosphorige Säure', 'H3PO3'], ['Unterchlorige Säure', 'HClO'], ['Phosphin', 'PH3'],
     ['Phosphorpentoxid', 'P2O5'], ['Kochsalz', 'NaCl'], ['Glaubersalz', 'Na2SO4·10H2O'], ['Natriumethanoat', 'NaCH3COO'],
     ['Calciumcarbid', 'CaC2'], ['Aluminiumcarbid', 'Al4C3'], ['Siliziumdioxid', 'SiO2'], ['Wismut(III)-oxid', 'Bi2O3'],
-    ['Kobalt(II)-chlorid-Hexahydrat', 'CoCl2·6H2O'], ['Calciumsulfat-Dihydrat', 'CaSO4·2H2O']
+    ['Kobalt(II)-chlorid-Hexahydrat', 'CoCl2·6H2O'], ['Calciumsulfat-Dihydrat', 'CaSO4·2H2O'],
+    // the other spelling of a prefix before Oxid, the older -oxyd
+    ['Tetraphosphordecoxid', 'P4O10'], ['Distickstofftetraoxid', 'N2O4'], ['Dichlorheptaoxid', 'Cl2O7'],
+    ['Schwefeldioxyd', 'SO2'], ['Kohlendioxyd', 'CO2'], ['Calciumoxyd', 'CaO'], ['Eisen(III)-oxyd', 'Fe2O3'],
+    ['Natriumhydroxyd', 'NaOH'],
+    // older names of the phosphorus oxides, as books use them
+    ['Phosphortrioxid', 'P2O3'], ['Phosphorpentaoxid', 'P2O5'],
+    // the charge number in brackets, IUPAC's other way of giving the charge
+    ['Eisen(3+)-chlorid', 'FeCl3'], ['Kupfer(2+)-sulfat', 'CuSO4'], ['Eisen 3+ chlorid', 'FeCl3'],
+    // a numeral typed with the letter l
+    ['Eisen(lll)-chlorid', 'FeCl3'], ['Blei(lV)-oxid', 'PbO2'],
+    // the salt without its water, and the water as labels write it
+    ['Kupfer(II)-sulfat, wasserfrei', 'CuSO4'], ['wasserfreies Kupfer(II)-sulfat', 'CuSO4'],
+    ['Calciumchlorid wasserfrei', 'CaCl2'], ['Kupfer(II)-sulfat-5-Wasser', 'CuSO4·5H2O'],
+    ['Eisen(III)-chlorid-6-Wasser', 'FeCl3·6H2O'],
+    // Stock names of molecular halides
+    ['Phosphor(V)-chlorid', 'PCl5'], ['Phosphor(III)-chlorid', 'PCl3'], ['Schwefel(VI)-fluorid', 'SF6'],
+    // trivial names schools meet
+    ['Sublimat', 'HgCl2'], ['Zyankali', 'KCN'], ['Cyankali', 'KCN'], ['Fixiersalz', 'Na2S2O3·5H2O'], ['Quarz', 'SiO2'],
+    ['Bleizucker', 'Pb(CH3COO)2·3H2O'], ['Salpeter', 'KNO3']
   ];
   // A pure hydrogen compound (Chlorwasserstoff) is answered as that, not as its acid in water.
   cases.forEach(([name, f, preferred]) => {
     const r = de(name).res;
     assert.strictEqual(r && r.f, f, name + ' → ' + JSON.stringify(r && (r.err || r.f)));
     assert.strictEqual(r.name, preferred || chem.nameOf('de', f).name, name);
+  });
+});
+
+// A formula whose prefix name is the older name of another compound (Phosphorpentoxid is P2O5) keeps that
+// name, and its answer says which compound the name also stands for, as the English answer does.
+test('PO5 and PO3 are named with the prefixes, and told that the name is another compound\'s', () => {
+  [['PO5', 'Phosphorpentoxid', 'P2O5'], ['PO3', 'Phosphortrioxid', 'P2O3']].forEach(([f, name, other]) => {
+    const r = de(f).res;
+    assert.strictEqual(r.name, name, f);
+    assert.deepStrictEqual(r.alts, [], f);
+    const told = r.steps.filter((s) => s.indexOf(ENG.fHTML(other)) >= 0 && s.indexOf(name) >= 0);
+    assert.strictEqual(told.length, 1, f + ': ' + r.steps.join(' | '));
+    assert.strictEqual(de(name).res.f, other, name);
+    const en = ENG.formulaToName(f);
+    assert.ok(en.steps.some((s) => s.indexOf(ENG.fHTML(other)) >= 0), f + ': English says it too');
   });
 });
 
@@ -440,4 +505,24 @@ test('every German name of every compound of the compounds table reads back to t
       assert.strictEqual(ENG.formulaToName(r.f).name, ENG.formulaToName(c.f).name, n + ' (' + c.f + ') → ' + r.f);
     });
   });
+});
+
+// German schools class boron, silicon, arsenic, germanium, antimony and tellurium as Halbmetalle: a step
+// that says what the two elements of a molecular or giant compound are must not call them Nichtmetalle
+// alone.
+test('steps of molecular and giant compounds with a Halbmetall do not call it a Nichtmetall', () => {
+  ['SiO2', 'SiCl4', 'BF3', 'AsCl3', 'GeCl4', 'SbCl5', 'TeF6', 'B2O3', 'CO2'].forEach((f) => {
+    const first = de(f).res.steps.find((s) => /metall/i.test(s));
+    assert.ok(first, f);
+    assert.ok(!/sind Nichtmetalle\b/.test(first) && /Halbmetall/.test(first), f + ': ' + first);
+  });
+});
+
+// A metal of one charge named with a Roman numeral (typed in English, refused in German): the advice says
+// where no numeral stands, in the name.
+test('the advice on a numeral that is not used says that the name carries none', () => {
+  const r = de('silver(I) nitrate').res;
+  assert.ok(r && r.err, JSON.stringify(r));
+  assert.match(r.err, /keine römische Zahl im Namen/);
+  assert.match(r.err, /Silber/);
 });

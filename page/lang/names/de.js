@@ -17,7 +17,9 @@
 //   netw    1 : 1 network solids, by formula (no prefix mono-)
 //   mixed   mixed oxides (the metal in two charge states), by formula
 //   more    other names schools give a compound, by formula: trivial names (Kochsalz, Glaubersalz) and
-//           the older names that leave out a count or give an oxidation state (Phosphorpentoxid)
+//           the older names that leave out a count or give an oxidation state (Phosphorpentoxid and
+//           Phosphortrioxid are P2O5 and P2O3, as German books use them; PO5 and PO3, named
+//           so by the prefixes, are then told that the name is also another compound's)
 export const NAMES = {
   el: {
     H: 'Wasserstoff', He: 'Helium', Li: 'Lithium', Be: 'Beryllium', B: 'Bor', C: 'Kohlenstoff',
@@ -264,11 +266,11 @@ export const NAMES = {
     SO2: ['Schwefel(IV)-oxid'],
     SO3: ['Schwefel(VI)-oxid'],
     NO2: ['Stickstoff(IV)-oxid'],
-    SiO2: ['Silicium(IV)-oxid'],
+    SiO2: ['Silicium(IV)-oxid', 'Quarz'],
     P2O5: ['Phosphorpentoxid', 'Phosphor(V)-oxid'],
     P4O10: ['Phosphor(V)-oxid', 'Phosphorpentoxid'],
-    P2O3: ['Phosphor(III)-oxid'],
-    P4O6: ['Phosphor(III)-oxid'],
+    P2O3: ['Phosphortrioxid', 'Phosphor(III)-oxid'],
+    P4O6: ['Phosphor(III)-oxid', 'Phosphortrioxid'],
     As2O3: ['Arsentrioxid', 'Arsen(III)-oxid'],
     As2O5: ['Arsenpentoxid', 'Arsen(V)-oxid'],
     Sb2O3: ['Antimontrioxid', 'Antimon(III)-oxid'],
@@ -293,7 +295,11 @@ export const NAMES = {
     KOH: ['Ätzkali'],
     K2CO3: ['Pottasche'],
     NH4Cl: ['Salmiak'],
-    KNO3: ['Kalisalpeter'],
+    KNO3: ['Kalisalpeter', 'Salpeter'],
+    KCN: ['Zyankali', 'Cyankali'],
+    HgCl2: ['Sublimat'],
+    'Na2S2O3·5H2O': ['Fixiersalz'],
+    'Pb(CH3COO)2·3H2O': ['Bleizucker'],
     NaNO3: ['Natronsalpeter', 'Chilesalpeter'],
     AgNO3: ['Höllenstein'],
     CaO: ['Branntkalk', 'gebrannter Kalk'],
