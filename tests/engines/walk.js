@@ -214,7 +214,12 @@ async function walk(b, page) {
     const where = `${b.name}, ${page.name}: ${step.name}`;
     if (step.only && !step.only(b, notes)) continue;
     const t0 = Date.now();
-    await act(b, step.act, page, notes);
+    try {
+      await act(b, step.act, page, notes);
+    } catch (e) {
+      e.message = `${where}: ${e.message}`;
+      throw e;
+    }
     if (step.probe) {
       const read = () => b.eval(probes[step.probe], step.arg === undefined ? null : step.arg);
       let got = await read();

@@ -123,7 +123,10 @@ const steps = [
   { name: 'flashcards', act: ['click', '.tab[data-tab="cards"]'], probe: 'cards', want: { judged: false } },
   spanish('the first card'),
   ...oneCard(1), ...oneCard(2), ...oneCard(3),
-  { name: 'worksheets: a sheet and its key', act: ['click', '.tab[data-tab="sheet"]'], probe: 'sheet', want: { items: 20, key: 20 } },
+  { name: 'worksheets: a sheet and its key', act: ['all',
+    // The Spanish labels are longer than the English: the tab strip scrolls, as a learner swipes it.
+    ['run', () => document.querySelector('.tab[data-tab="sheet"]').scrollIntoView({ block: 'nearest', inline: 'nearest' })],
+    ['click', '.tab[data-tab="sheet"]']], probe: 'sheet', want: { items: 20, key: 20 } },
   { name: 'a new sheet', act: ['click', '#shNew'], probe: 'sheet', want: { items: 20, key: 20 } },
   spanish('the worksheet'),
   { name: 'exported for Moodle', act: ['download', '#shExport [data-export="moodle"]'], probe: 'sheet', want: { items: 20, key: 20 } },
