@@ -130,6 +130,16 @@ for (const L of WITH) {
     assert.deepStrictEqual(bad, []);
   });
 
+  test(`${L.id}: the reader, building its index piece by piece, reads every name of the whole index as the whole index does`, () => {
+    const bad = [];
+    for (const [n, f] of chem.readable(L.id)) {
+      const back = chem.read(L.id, n);
+      if (!back || back.f !== f) bad.push(`${n}: ${f} -> ${back && back.f}`);
+      if (bad.length > 20) break;
+    }
+    assert.deepStrictEqual(bad, []);
+  });
+
   test(`${L.id}: a name of both parts of the index is one of the names table's other names (an older name first)`, () => {
     const more = new Set();
     for (const ns of Object.values(N.more || {})) for (const n of ns) more.add(L.grammar.fold(n));
