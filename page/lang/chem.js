@@ -139,9 +139,12 @@ function written(L, p, grammarOnly) {
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
   // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
-  var more = L.names.more && !p.pure && !grammarOnly ? list(L.names.more[formulaOf(p)]) : [];
+  var more = !p.pure && !grammarOnly ? otherNames(L, formulaOf(p)) : [];
   return unique(out.concat(more));
 }
+
+// The names table's other names of a formula.
+function otherNames(L, f) { return list(L.names.more && L.names.more[f]); }
 
 // The names of the parts that read back to the same formula, preferred first (a name that another
 // compound holds by the readers' choice is left out: "carbide" names CaC2, not Ca2C); all of them when
@@ -227,7 +230,7 @@ function index(L) {
   });
   var MORE = 1e9;
   Object.keys(L.names.more || {}).forEach(function (f) {
-    put(L, m, list(L.names.more[f]), f, MORE + o++, later(f, function (p) { return p; }));
+    put(L, m, otherNames(L, f), f, MORE + o++, later(f, function (p) { return p; }));
   });
   // The salts' pieces: for each anion, the words its salts' names hold.
   var salts = ENG.ANS.map(function (a) {
@@ -420,7 +423,12 @@ function saltSteps(lang, L, p, name, type) {
         : steps.html(lang, 'chem.step.salt.nosimple', { metal: elName(L, metal), q: cat.q }));
   } else if (ENG.EL[metal]) s.push(steps.html(lang, 'chem.step.salt.metal', { metal: elName(L, metal) }));
   else s.push(steps.html(lang, 'chem.step.salt.ammonium', { ion: ionH(cat) }));
-  s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
+  // In a compound that holds no ions the anion's atoms (or groups) are counted by oxidation state.
+  if (ionic) s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
+  else {
+    s.push(steps.html(lang, 'chem.step.salt.atoms', { name: mono(an) ? elName(L, an.f) : anName, f: fH(an.f), n: p.na,
+      q: '−' + Math.abs(an.q), t: t }));
+  }
   if (whole) s.push(steps.html(lang, 'chem.step.salt.whole', { ion: ionH(cat), name: catName }));
   else if (cat.k === 'tm' && !p.one && ionic) {
     s.push(steps.html(lang, 'chem.step.salt.variable', { t: t, n: p.nc, ion: ionH(cat), name: catName }));
@@ -481,8 +489,12 @@ function stepsOf(lang, L, p, name, alts, type) {
 function answer(lang, L, p, type, en, isName, typed) {
   var ns = names(L, p), name = ns[0], alts = ns.slice(1), s = stepsOf(lang, L, p, name, alts, type);
   // A name that the reader takes for another compound (no other name is left): say so, as English does.
-  var other = readName(L, name);
-  if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: name, f: fH(other.f) }));
+  // Every name the grammar writes for it that the reader takes for another compound, as English says of
+  // "phosphorus pentoxide" for PO5.
+  written(L, p).forEach(function (n) {
+    var other = readName(L, n);
+    if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: n, f: fH(other.f) }));
+  });
   if (isName && typed) s.unshift(steps.html(lang, 'chem.step.english', { name: typed }));
   // An acid whose pure compound has a name of its own (HCl: hydrogen chloride) gives it, as the engine does.
   var pure = p.kind === 'acid' && !p.pure && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure;
@@ -546,14 +558,79 @@ function fromName(lang, L, s) {
   }
   var r = ENG.nameToFormula(s);
   if (!r) return null;
-  if (r.err !== undefined && unread(r)) {
+  if (r.err !== undefined && (unread(r) || r.code === 'not-recognised')) {
     var n = numeral(L, s);
-    return { err: n ? steps.html(lang, 'chem.numeral', n) : steps.html(lang, 'chem.unread', {}) };
+    if (n) return { err: steps.html(lang, 'chem.numeral', n) };
+    return { err: advice(lang, L, s) || steps.html(lang, 'chem.unread', {}) };
   }
-  if (r.err !== undefined) return { err: refusal(lang, r) };
+  if (r.err !== undefined) return { err: refusal(lang, inLanguage(lang, r)) };
   if (!r.parts) return r;
   var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
   return answer(lang, L, r.parts, r.type, en, true, s.trim());
+}
+
+// An English refusal whose advice repeats a name ("write \"carbon dioxide\""), with that name in the
+// language.
+function inLanguage(lang, r) {
+  if (!r.args || typeof r.args.text !== 'string') return r;
+  var x = ENG.nameToFormula(r.args.text), named = x && x.f ? nameOf(lang, x.f) : null;
+  return named ? Object.assign({}, r, { args: Object.assign({}, r.args, { text: named.name }) }) : r;
+}
+
+// The language's preferred name of what a folded text reads as, or null.
+function readAs(L, t) {
+  var hit = readName(L, t);
+  return hit ? names(L, hit.parts)[0] : null;
+}
+
+// Advice on a name read in neither language, as a refusal in the language, or null: an element's name
+// ("hierro", "dioxígeno": the element, not a compound); an ion's name ("ion sulfato": an ion); a metal of
+// one charge with a Roman numeral ("nitrato de plata(I)"); mono- on the first element ("monóxido de
+// monocarbono"); a charge written in digits or with the letter l ("hierro(3)", "hierro 3", "hierro(lll)").
+// Each fix is tried on the name and given only where the fixed name is read.
+function advice(lang, L, s) {
+  var t = fold(L, s), G = L.grammar, syms = Object.keys(L.names.el), i, j, e, got;
+  for (i = 0; i < syms.length; i++) {
+    e = L.names.el[syms[i]];
+    if (t === fold(L, e)) return refusal(lang, { code: 'element', args: { text: syms[i], el: syms[i] } });
+    for (j = 2; j <= 8; j++) {
+      if (t === fold(L, G.prefixes[j] + e)) {
+        return refusal(lang, { code: 'element-molecule', args: { text: syms[i] + j, el: syms[i], n: j } });
+      }
+    }
+  }
+  var row = ionIndex(L).get(t);
+  if (row) return refusal(lang, { code: 'ion-alone', args: { f: row.f, ions: [key(row)] } });
+  for (i = 0; i < syms.length; i++) {
+    var sym = syms[i], el = fold(L, L.names.el[sym]);
+    if (!el || t.indexOf(el) < 0) continue;
+    // mono- on the first element.
+    var mono = fold(L, G.prefixes[1] + L.names.el[sym]);
+    if (t.indexOf(mono) >= 0 && (got = readAs(L, t.split(mono).join(el)))) {
+      return refusal(lang, { code: 'mono-first', args: { text: got } });
+    }
+    var charges = ENG.QOK[sym] || ENG.CATS.filter(function (c) { return c.f === sym; }).map(function (c) { return c.q; });
+    if (!charges.length) continue;
+    // A Roman numeral on a metal of one charge.
+    if (charges.length === 1) {
+      for (j = 1; j <= 8; j++) {
+        var st = fold(L, G.stock(L.names.el[sym], ROMAN[j]));
+        if (t.indexOf(st) >= 0 && (got = readAs(L, t.split(st).join(el)))) {
+          return refusal(lang, { code: 'roman-not-used', args: { el: sym, text: got } });
+        }
+      }
+    }
+    // A charge in digits, or in Roman numerals typed with the letter l.
+    var at = t.indexOf(el) + el.length, rest = t.slice(at), m = /^[ -]?\(?([1-8]|[il]+)\)?/.exec(rest);
+    if (m && /[0-9l]/.test(m[1])) {
+      var q = /[0-9]/.test(m[1]) ? Number(m[1]) : m[1].length;
+      var fixed = fold(L, G.stock(L.names.el[sym], ROMAN[q] || 'I'));
+      if ((got = readAs(L, t.slice(0, at - el.length) + fixed + rest.slice(m[0].length)))) {
+        return steps.html(lang, 'chem.roman', { example: got });
+      }
+    }
+  }
+  return null;
 }
 
 // A name of a metal that takes more than one charge written without its Roman numeral ("sulfato de

@@ -310,3 +310,44 @@ test('elements, acids and notes of the ion table in Spanish', () => {
   // A generated cation, which has no row: the element with its numeral.
   assert.strictEqual(chem.ionName('es', ENG.genCat('Mn', 6)).bare, 'manganeso(VI)');
 });
+
+// Names Spanish schools and labs give, each read as the compound they mean (as English reads "phosphorus
+// pentoxide" as P2O5), and the formula each is also the grammar's name of says so.
+const SCHOOL = [
+  ['pentóxido de fósforo', 'P2O5', 'PO5'],
+  ['pentaóxido de fósforo', 'P2O5', 'PO5'],
+  ['óxido de boro', 'B2O3', 'BO'],
+  ['trióxido de boro', 'B2O3', null],
+  ['óxido de silicio', 'SiO2', 'SiO'],
+  ['trióxido de arsénico', 'As2O3', null],
+];
+test('school names read as the compound they mean; the other formula\'s answer says the name is taken', () => {
+  for (const [n, f, other] of SCHOOL) {
+    assert.strictEqual(chem.convert('es', n, isName).res.f, f, n);
+    if (other) {
+      const steps = chem.convert('es', other, isFormula).res.steps;
+      assert.ok(steps.some((s) => s.includes(`«${n}» es también el nombre de ${ENG.fHTML(f)}`)), `${other}: ${steps.join(' / ')}`);
+    }
+  }
+});
+
+// Names read in neither language that get advice in Spanish instead of "no reconocido": [typed, the advice].
+const ADVICE = [
+  ['nitrato de plata(I)', 'El elemento plata tiene una sola carga común, así que no se usa número romano: escribe «nitrato de plata».'],
+  ['cloruro de sodio(I)', 'El elemento sodio tiene una sola carga común, así que no se usa número romano: escribe «cloruro de sodio».'],
+  ['monóxido de monocarbono', 'Quita el prefijo mono- del primer elemento: escribe «monóxido de carbono».'],
+  ['dioxido de monocarbono', 'Quita el prefijo mono- del primer elemento: escribe «dióxido de carbono».'],
+  ['ion sulfato', 'SO<sub>4</sub> es el ion sulfato SO<sub>4</sub><sup>2−</sup>: un ion, no un compuesto.'],
+  ['ión sulfato', 'SO<sub>4</sub> es el ion sulfato SO<sub>4</sub><sup>2−</sup>: un ion, no un compuesto.'],
+  ['hierro', 'Fe es el elemento hierro, no un compuesto.'],
+  ['dioxígeno', 'O2 es el elemento oxígeno (moléculas de 2 átomos), no un compuesto.'],
+  ['cloruro de hierro(3)', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  ['cloruro de hierro 3', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  ['cloruro de hierro(lll)', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  // An English name's advice names the compound in Spanish.
+  ['monocarbon dioxide', 'Quita el prefijo mono- del primer elemento: escribe «dióxido de carbono».'],
+  ['silver(I) nitrate', 'El elemento plata tiene una sola carga común, así que no se usa número romano: escribe «nitrato de plata».'],
+];
+test('a name read in neither language gets advice in Spanish', () => {
+  for (const [t, want] of ADVICE) assert.strictEqual(chem.convert('es', t, isName).res.err, want, t);
+});

@@ -169,6 +169,8 @@ export const CAT = {
   'chem.step.binary.giant': '{a} y {b} son no metales → compuesto covalente, aquí una estructura covalente gigante (una red, capas o cadenas), no moléculas: los prefijos indican cuántos átomos hay de cada elemento.',
   'chem.step.other': '«{name}» es también el nombre de {f}, que es otro compuesto.',
   'chem.numeral': 'El {metal} puede formar más de un ion: indica su carga con un número romano, p. ej. «{example}».',
+  'chem.step.salt.atoms': 'Número de oxidación de {f}: {q}; {n} × ({q}) = −{t}.',
+  'chem.roman': 'Escribe la carga en números romanos: «{example}».',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine
