@@ -138,9 +138,35 @@ function written(L, p, grammarOnly) {
   else if (p.kind === 'common') out = list(L.names.common[p.f]);
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
+  if (p.kind === 'binary' && !p.plain) out = out.concat(stockNames(L, p));
   // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
   var more = !p.pure && !grammarOnly ? otherNames(L, formulaOf(p)) : [];
   return unique(out.concat(more));
+}
+
+// The Stock name of a compound of two nonmetals, where English reads its own ("sulfur(VI) oxide" is
+// SO3, "nitrogen(IV) oxide" NO2, not N2O4): written as the grammar writes a salt of the first element
+// at that oxidation state ("óxido de azufre(VI)", "oxyde de soufre(VI)"); accepted, never preferred.
+var STOCK = new Map(), STOCK_EN = new Map();
+function stockOf(p) {
+  var f = formulaOf(p);
+  if (STOCK.has(f)) return STOCK.get(f);
+  var an = ENG.ANS.filter(function (a) { return a.f === p.b && a.k === 'mono'; })[0], v = null;
+  if (an && ENG.EL[p.a]) {
+    var q = Math.abs(an.q) * p.nb / p.na, en = ENG.EL[p.a].n.toLowerCase() + '(' + ROMAN[q] + ') ' + ENG.bare(an.n);
+    if (q === Math.floor(q) && ROMAN[q]) {
+      if (!STOCK_EN.has(en)) { var r = ENG.nameToFormula(en); STOCK_EN.set(en, r && r.f); }
+      if (STOCK_EN.get(en) === f) v = { q: q, an: an };
+    }
+  }
+  STOCK.set(f, v);
+  return v;
+}
+function stockNames(L, p) {
+  var x = stockOf(p);
+  if (!x || !L.names.el[p.a] || !L.names.ide[p.b]) return [];
+  return L.grammar.salt({ bare: L.grammar.stock(L.names.el[p.a], ROMAN[x.q]) }, { bare: L.names.ide[p.b] },
+    { kind: 'salt', cat: { f: p.a, q: x.q, k: 'stock' }, an: x.an, nc: p.na, na: p.nb, hyd: 0 }).slice(0, 1);
 }
 
 // The names table's other names of a formula.
@@ -541,8 +567,21 @@ function convert(lang, text, isName) {
   }
 }
 
+// A hydrate's formula with the water after one of the marks the language's schools write instead of the
+// dot (French CuSO4,5H2O), as the engine reads it (CuSO4·5H2O); any other text unchanged.
+function hydrateDot(L, s) {
+  var marks = L.grammar.hydrateMarks || [];
+  for (var i = 0; i < marks.length; i++) {
+    var at = s.lastIndexOf(marks[i]);
+    if (at > 0 && /^\s*[0-9½]*\s*H[2₂]O\s*$/.test(s.slice(at + marks[i].length))) {
+      return s.slice(0, at).trim() + '·' + s.slice(at + marks[i].length).trim();
+    }
+  }
+  return s;
+}
+
 function fromFormula(lang, L, s) {
-  var r = ENG.formulaToName(s);
+  var r = ENG.formulaToName(hydrateDot(L, s));
   if (!r) return null;
   if (r.err !== undefined) return { err: refusal(lang, r) };
   if (!r.parts) return r;

@@ -269,11 +269,11 @@ test('a name typed in English is read, and answered in Spanish', () => {
   assert.strictEqual(chem.convert('es', 'iron chloride', isName).res.err, refusal('es', ENG.nameToFormula('iron chloride')));
   // A metal of more than one charge named without its numeral: the advice, in Spanish.
   assert.strictEqual(chem.convert('es', 'sulfato de cobre pentahidratado', isName).res.err,
-    'El cobre puede formar más de un ion: indica su carga con un número romano, p. ej. «cobre(I)».');
+    'El cobre puede formar más de un ion: indica su carga con un número romano, p. ej., «cobre(I)».');
   assert.strictEqual(chem.convert('es', 'cloruro de hierro', isName).res.err,
-    'El hierro puede formar más de un ion: indica su carga con un número romano, p. ej. «hierro(II)».');
+    'El hierro puede formar más de un ion: indica su carga con un número romano, p. ej., «hierro(II)».');
   assert.strictEqual(chem.convert('es', 'sulfato de hierrro(III)', isName).res.err,
-    'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej. «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».');
+    'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej., «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».');
 });
 
 test('worked examples: every step in Spanish', () => {
@@ -289,7 +289,7 @@ test('worked examples: every step in Spanish', () => {
   assert.deepStrictEqual(chem.convert('es', 'pentóxido de dinitrógeno', isName).res.steps, [
     'Nitrógeno y oxígeno son no metales → compuesto covalente (molecular): los prefijos indican cuántos átomos hay de cada elemento.',
     '2 × nitrógeno y 5 × oxígeno (los subíndices no se simplifican): N<sub>2</sub>O<sub>5</sub> = pentaóxido de dinitrógeno.',
-    'También se aceptan: pentóxido de dinitrógeno.',
+    'También se aceptan: pentóxido de dinitrógeno, óxido de nitrógeno(V).',
   ]);
   // A compound the compounds table says does not exist is named as an exercise, as in English.
   const cu = chem.convert('es', 'peróxido de cobre(I)', isName).res;
@@ -350,4 +350,14 @@ const ADVICE = [
 ];
 test('a name read in neither language gets advice in Spanish', () => {
   for (const [t, want] of ADVICE) assert.strictEqual(chem.convert('es', t, isName).res.err, want, t);
+});
+
+// Stock names of compounds of two nonmetals, as Spanish ESO teaches them (English reads "sulfur(VI) oxide").
+test('Stock names of compounds of two nonmetals are read, and accepted', () => {
+  for (const [n, f] of [['óxido de azufre(VI)', 'SO3'], ['oxido de azufre (VI)', 'SO3'], ['óxido de carbono(IV)', 'CO2'],
+    ['óxido de carbono(II)', 'CO'], ['cloruro de fósforo(III)', 'PCl3'], ['óxido de nitrógeno(V)', 'N2O5'],
+    ['oxido de cloro(VII)', 'Cl2O7'], ['óxido de silicio(IV)', 'SiO2']]) {
+    assert.strictEqual(chem.convert('es', n, isName).res.f, f, n);
+  }
+  assert.ok(chem.accepts('es', 'SO3').includes('óxido de azufre(VI)'));
 });

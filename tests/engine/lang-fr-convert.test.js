@@ -464,3 +464,20 @@ test('a name read in neither language gets advice in French; a name in capitals 
   assert.strictEqual(chem.convert('fr', 'CHLORURE D\'ALUMINIUM', isName).res.f, 'AlCl3');
   assert.strictEqual(chem.convert('fr', 'OXYDE D’ÉTAIN(IV)', isName).res.f, 'SnO2');
 });
+
+// Stock names of compounds of two nonmetals (English reads "sulfur(VI) oxide").
+test('Stock names of compounds of two nonmetals are read, and accepted', () => {
+  for (const [n, f] of [['oxyde de soufre(VI)', 'SO3'], ['oxyde de carbone(IV)', 'CO2'], ['chlorure de phosphore(V)', 'PCl5'],
+    ['oxyde d\'azote(V)', 'N2O5']]) {
+    assert.strictEqual(chem.convert('fr', n, isName).res.f, f, n);
+  }
+  assert.ok(chem.accepts('fr', 'SO3').includes('oxyde de soufre(VI)'));
+});
+
+test('a hydrate\'s formula written with a comma, as French books write it, is the hydrate', () => {
+  for (const [t, f] of [['CuSO4,5H2O', 'CuSO4·5H2O'], ['Na2CO3,10H2O', 'Na2CO3·10H2O'], ['CuSO4, 5H2O', 'CuSO4·5H2O']]) {
+    assert.strictEqual(chem.convert('fr', t, () => false).res.f, f, t);
+  }
+  // Only before the water: a comma elsewhere is no hydrate.
+  assert.ok(chem.convert('fr', 'NaCl,KCl', () => false).res.err);
+});

@@ -199,6 +199,22 @@ for (const L of WITH) {
     }
   });
 
+  test(`${L.id}: a compound of two nonmetals has its Stock name among its accepted names where English reads one`, () => {
+    const R = ['', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII'];
+    for (const [f, a, q, b] of [['SO3', 'S', 6, 'O'], ['SO2', 'S', 4, 'O'], ['CO2', 'C', 4, 'O'], ['CO', 'C', 2, 'O'], ['PCl3', 'P', 3, 'Cl'],
+      ['PCl5', 'P', 5, 'Cl'], ['N2O5', 'N', 5, 'O'], ['NO2', 'N', 4, 'O'], ['Cl2O7', 'Cl', 7, 'O']]) {
+      const r = ENG.formulaToName(f), an = ENG.ANS.find((x) => x.f === b && x.k === 'mono');
+      assert.strictEqual(ENG.nameToFormula(`${ENG.EL[a].n.toLowerCase()}(${R[q]}) ${ENG.bare(an.n)}`).f, f, f);
+      const n = L.grammar.salt({ bare: L.grammar.stock(N.el[a], R[q]) }, { bare: N.ide[b] },
+        { kind: 'salt', cat: { f: a, q, k: 'stock' }, an, nc: r.parts.na, na: r.parts.nb, hyd: 0 })[0];
+      assert.ok(chem.accepts(L.id, f).includes(n), `${f}: ${n}`);
+      assert.notStrictEqual(chem.accepts(L.id, f)[0], n, f);
+      assert.strictEqual(chem.read(L.id, n)?.f, f, n);
+    }
+    // N2O4 is no nitrogen(IV) oxide: English reads that name as NO2.
+    assert.ok(!chem.accepts(L.id, 'N2O4').some((n) => /\(IV\)/.test(n)));
+  });
+
   test(`${L.id}: the reader, building its index piece by piece, reads every name of the whole index as the whole index does`, () => {
     const bad = [];
     for (const [n, f] of chem.readable(L.id)) {

@@ -202,7 +202,7 @@ export const CAT = {
   'err.organic-name': '„{text}“, {f}, ist eine organische Verbindung; dieses Werkzeug benennt anorganische Verbindungen.',
   'err.mono-first': 'Beim ersten Element mono- weglassen: „{text}“ schreiben.',
   'err.roman-needed': '{El} kann mehr als ein Ion bilden – die Ladung als römische Zahl angeben, z. B. „{El}(II)-…“.',
-  'err.roman-not-used': '{El} hat nur eine übliche Ladung, daher steht keine römische Zahl: „{text}“ schreiben.',
+  'err.roman-not-used': '{El} hat nur eine übliche Ladung, daher steht keine römische Zahl im Namen: „{text}“ schreiben.',
   'err.name-not-recognised': 'Name nicht erkannt. Bitte Schreibweise und römische Zahlen prüfen, z. B. „Eisen(III)-sulfat“, „Distickstoffpentoxid“, „Schwefelsäure“.',
   'err.unknown-acid': 'Unbekannter Säurename.',
   'err.other': 'Diese Eingabe lässt sich nicht umwandeln.',

@@ -45,6 +45,9 @@ export const GRAMMAR = {
     9: 'nona', 10: 'déca', 11: 'undéca', 12: 'dodéca' },
   // Half a water molecule for each formula unit.
   half: 'hémi',
+  // Marks French books write between a salt and its water in a hydrate's formula instead of the dot
+  // (CuSO4,5H2O).
+  hydrateMarks: [','],
 
   // The ion table's heading: "ion sulfate", "ion fer(III)".
   ion: function (bare) { return 'ion ' + bare; },
