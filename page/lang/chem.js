@@ -706,6 +706,15 @@ function ionIndex(L) {
       if (h && !m.has(h)) m.set(h, row);
     });
   });
+  // A metal's ion by the element's name with its charge ("hierro 3+", "fer 3+"), or with a Roman numeral
+  // where the metal takes one charge and its name none ("plata(I)", "argent(I)").
+  IONS.concat(ENG.CATS).forEach(function (row) {
+    var el = L.names.el[row.f];
+    if (!el || !(row.q > 0)) return;
+    var forms = [el + ' ' + row.q + '+', el + row.q + '+'];
+    if (ionEntry(L, row).bare === el && ROMAN[row.q]) forms.push(L.grammar.stock(el, ROMAN[row.q]));
+    forms.forEach(function (n) { var k = fold(L, n); if (k && !m.has(k)) m.set(k, row); });
+  });
   IONS_BY.set(L.id, m);
   return m;
 }

@@ -215,6 +215,16 @@ for (const L of WITH) {
     assert.ok(!chem.accepts(L.id, 'N2O4').some((n) => /\(IV\)/.test(n)));
   });
 
+  test(`${L.id}: a metal's ion is read by the element's name with its charge, and with a numeral where it takes one charge`, () => {
+    for (const row of IONS.filter((r) => N.el[r.f] && r.q > 0)) {
+      assert.strictEqual(chem.readIonName(L.id, `${N.el[row.f]} ${row.q}+`), row, `${row.f} ${row.q}`);
+    }
+    for (const [sym, q, roman] of [['Ag', 1, 'I'], ['Zn', 2, 'II'], ['Na', 1, 'I'], ['Al', 3, 'III']]) {
+      const row = IONS.find((r) => r.f === sym && r.q === q);
+      assert.strictEqual(chem.readIonName(L.id, L.grammar.stock(N.el[sym], roman)), row, sym);
+    }
+  });
+
   test(`${L.id}: the reader, building its index piece by piece, reads every name of the whole index as the whole index does`, () => {
     const bad = [];
     for (const [n, f] of chem.readable(L.id)) {
