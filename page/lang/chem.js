@@ -189,7 +189,8 @@ function names(L, p) {
 // salts of each anion, built at the first name that holds one of the anion's words (its name or another
 // name of it, as the grammar writes it into a salt's name); the molecular compounds of two nonmetals by
 // pair, built at the first name that holds the first element's name and the second's -ide word (or,
-// for a name read no other way, either of them). Every
+// for a name read no other way, either of them, or one of its hydrogen compound's names that hold
+// neither). Every
 // entry keeps the place it would have in one index built whole (core, salts by cation then anion, other
 // names; then the molecular compounds), so a name that stands for more than one compound is read as
 // before; the tests check that every name the whole index holds is found this way. A compound's parts
@@ -268,12 +269,25 @@ function index(L) {
   nm.forEach(function (A, ia) {
     nm.forEach(function (B, ib) {
       if (A === B || !L.names.ide[B]) return;
-      pairs.push({ A: A, B: B, o: ia * nm.length + ib, keys: [fold(L, L.names.el[A]), fold(L, L.names.ide[B])], m: null });
+      pairs.push({ A: A, B: B, o: ia * nm.length + ib, keys: [fold(L, L.names.el[A]), fold(L, L.names.ide[B])], also: null,
+        m: null });
     });
   });
   var idx = { m: m, salts: salts, pairs: pairs, hyd: hydratePatterns(L) };
   INDEX.set(L.id, idx);
   return idx;
+}
+
+// The names of hydrogen's compound with B whose counts follow from the charges (H2Se), where the language
+// names it with neither word ("Selan"): keys of the pair beside its two words.
+function plainKeys(L, x) {
+  if (x.also) return x.also;
+  x.also = [];
+  for (var k = 1; x.A === 'H' && k <= 4; k++) {
+    var p = engineParts('H' + (k > 1 ? k : '') + x.B);
+    if (p && p.kind === 'binary' && p.plain) x.also = written(L, p, true).map(function (n) { return fold(L, n); });
+  }
+  return x.also;
 }
 
 function holds(t, keys) { return keys.some(function (k) { return k && t.indexOf(k) >= 0; }); }
@@ -327,9 +341,9 @@ function entries(L, t, mol) {
     // ("Kohlendioxid", "Chlorwasserstoff"), those of either word.
     var both = idx.pairs.filter(function (x) { return x.keys.every(function (k) { return t.indexOf(k) >= 0; }); });
     both.forEach(function (x) { found = found.concat(pairPiece(L, x).get(t) || []); });
-    if (!found.length) {
+    if (!found.some(function (e) { return e.get(); })) {
       idx.pairs.forEach(function (x) {
-        if (both.indexOf(x) < 0 && holds(t, x.keys)) found = found.concat(pairPiece(L, x).get(t) || []);
+        if (both.indexOf(x) < 0 && holds(t, x.keys.concat(plainKeys(L, x)))) found = found.concat(pairPiece(L, x).get(t) || []);
       });
     }
   }
@@ -597,12 +611,16 @@ function fromName(lang, L, s) {
   }
   var r = ENG.nameToFormula(s);
   if (!r) return null;
-  if (r.err !== undefined && (unread(r) || r.code === 'not-recognised')) {
+  if (r.err !== undefined) {
+    // The language's advice first: the English reader may half read a name in the language
+    // ("Aluminium(III)-oxid") and advise in English words.
     var n = numeral(L, s);
     if (n) return { err: steps.html(lang, 'chem.numeral', n) };
-    return { err: advice(lang, L, s) || steps.html(lang, 'chem.unread', {}) };
+    var a = advice(lang, L, s);
+    if (a) return { err: a };
+    if (unread(r) || r.code === 'not-recognised') return { err: steps.html(lang, 'chem.unread', {}) };
+    return { err: refusal(lang, inLanguage(lang, r)) };
   }
-  if (r.err !== undefined) return { err: refusal(lang, inLanguage(lang, r)) };
   if (!r.parts) return r;
   var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
   return answer(lang, L, r.parts, r.type, en, true, s.trim());

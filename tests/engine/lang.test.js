@@ -137,11 +137,13 @@ for (const L of WITH) {
   test(`${L.id}: a names-table other name that the grammar also writes for another formula reads as the table's, and the other formula's answer says so`, () => {
     const shared = chem.shared(L.id), other = CATALOGUES[L.id]['chem.step.other'].split('{')[0];
     for (const [f, ns] of Object.entries(N.more || {})) {
-      const own = chem.formulaOf(ENG.formulaToName(f).parts);
       for (const n of ns) {
-        assert.strictEqual(chem.read(L.id, n)?.f, own, n);
+        // The table's formula, or the one the engine takes it for (P4O10 is named as P2O5).
+        const own = chem.read(L.id, n)?.f;
+        assert.ok([f, chem.formulaOf(ENG.formulaToName(f).parts), ENG.formulaToName(f).parts.mol].includes(own) ||
+          ENG.formulaToName(own)?.parts?.mol === f, `${n}: ${own}`);
         const k = L.grammar.fold(n), mol = shared.find(([x]) => x === k);
-        if (!mol) continue;
+        if (!mol || mol[2] === own) continue;
         // PO5 "pentóxido de fósforo": the step says the name is P2O5's.
         const steps = chem.convert(L.id, mol[2], isFormula).res.steps;
         assert.ok(steps.some((s) => s.startsWith(other) && s.includes(ENG.fHTML(own)) && L.grammar.fold(s.replace(/&#39;/g, "'")).includes(k)),
