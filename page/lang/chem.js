@@ -138,10 +138,39 @@ function written(L, p, grammarOnly) {
   else if (p.kind === 'common') out = list(L.names.common[p.f]);
   else if (p.net && L.names.netw && L.names.netw[formulaOf(p)]) out = list(L.names.netw[formulaOf(p)]);
   else out = L.grammar.binary(L.names.el[p.a], p.na, L.names.ide[p.b], p.nb, p);
+  if (p.kind === 'binary' && !p.plain) out = out.concat(stockNames(L, p));
   // The names table's other names are the compound's as it is usually met (HCl: in water), not as a pure substance.
-  var more = L.names.more && !p.pure && !grammarOnly ? list(L.names.more[formulaOf(p)]) : [];
+  var more = !p.pure && !grammarOnly ? otherNames(L, formulaOf(p)) : [];
   return unique(out.concat(more));
 }
+
+// The Stock name of a compound of two nonmetals, where English reads its own ("sulfur(VI) oxide" is
+// SO3, "nitrogen(IV) oxide" NO2, not N2O4): written as the grammar writes a salt of the first element
+// at that oxidation state ("óxido de azufre(VI)", "oxyde de soufre(VI)"); accepted, never preferred.
+var STOCK = new Map(), STOCK_EN = new Map();
+function stockOf(p) {
+  var f = formulaOf(p);
+  if (STOCK.has(f)) return STOCK.get(f);
+  var an = ENG.ANS.filter(function (a) { return a.f === p.b && a.k === 'mono'; })[0], v = null;
+  if (an && ENG.EL[p.a]) {
+    var q = Math.abs(an.q) * p.nb / p.na, en = ENG.EL[p.a].n.toLowerCase() + '(' + ROMAN[q] + ') ' + ENG.bare(an.n);
+    if (q === Math.floor(q) && ROMAN[q]) {
+      if (!STOCK_EN.has(en)) { var r = ENG.nameToFormula(en); STOCK_EN.set(en, r && r.f); }
+      if (STOCK_EN.get(en) === f) v = { q: q, an: an };
+    }
+  }
+  STOCK.set(f, v);
+  return v;
+}
+function stockNames(L, p) {
+  var x = stockOf(p);
+  if (!x || !L.names.el[p.a] || !L.names.ide[p.b]) return [];
+  return L.grammar.salt({ bare: L.grammar.stock(L.names.el[p.a], ROMAN[x.q]) }, { bare: L.names.ide[p.b] },
+    { kind: 'salt', cat: { f: p.a, q: x.q, k: 'stock' }, an: x.an, nc: p.na, na: p.nb, hyd: 0 }).slice(0, 1);
+}
+
+// The names table's other names of a formula.
+function otherNames(L, f) { return list(L.names.more && L.names.more[f]); }
 
 // The names of the parts that read back to the same formula, preferred first (a name that another
 // compound holds by the readers' choice is left out: "carbide" names CaC2, not Ca2C); all of them when
@@ -154,10 +183,29 @@ function names(L, p) {
 
 // ---- Reading ----
 
+// The reader's index of a language is built in pieces, each only when a name may be in it, so that the
+// first name read builds little: a core (the acids and their pure compounds, the common names, the
+// network solids and mixed oxides, the names table's other names), built at the first name read; the
+// salts of each anion, built at the first name that holds one of the anion's words (its name or another
+// name of it, as the grammar writes it into a salt's name); the molecular compounds of two nonmetals by
+// pair, built at the first name that holds the first element's name and the second's -ide word (or,
+// for a name read no other way, either of them, or one of its hydrogen compound's names that hold
+// neither). Every
+// entry keeps the place it would have in one index built whole (core, salts by cation then anion, other
+// names; then the molecular compounds), so a name that stands for more than one compound is read as
+// before; the tests check that every name the whole index holds is found this way. A compound's parts
+// are asked of the engine only when one of its names is read.
 var INDEX = new Map();
+var PARTS = new Map();
+function engineParts(f) {
+  if (!PARTS.has(f)) { var r = ENG.formulaToName(f); PARTS.set(f, r && r.parts ? r.parts : null); }
+  return PARTS.get(f);
+}
 
 // Every cation the engine composes: the table's, then the generated ones.
+var CATIONS = null;
 function cations() {
+  if (CATIONS) return CATIONS;
   var cats = ENG.CATS.slice();
   Object.keys(ENG.EL).forEach(function (s) {
     for (var q = 1; q <= 8; q++) {
@@ -165,87 +213,157 @@ function cations() {
       if (g && !cats.some(function (c) { return c.f === s && c.q === q; })) cats.push(g);
     }
   });
+  CATIONS = cats;
   return cats;
 }
 
-// Adds names of the compound of parts p to the index map m: folded name → the compounds it may name, in
-// the order they were met, each { f, parts }.
-function adder(L, m) {
-  return function (ns, p) {
-    var f = formulaOf(p);
-    ns.forEach(function (n) {
-      var k = fold(L, n);
-      if (!k) return;
-      var at = m.get(k);
-      if (!at) m.set(k, [{ f: f, parts: p }]);
-      else if (!at.some(function (e) { return e.f === f; })) at.push({ f: f, parts: p });
-    });
+// Adds names to the map m: folded name → entries { f, o (the place), get () → parts or null (not a
+// compound the engine names so) }.
+function put(L, m, ns, f, o, get) {
+  ns.forEach(function (n) {
+    var k = fold(L, n);
+    if (!k) return;
+    var e = { f: f, o: o, get: get };
+    if (m.has(k)) m.get(k).push(e); else m.set(k, [e]);
+  });
+}
+function known(p) { return function () { return p; }; }
+function later(f, ok) {
+  var done = false, v = null;
+  return function () {
+    if (!done) { done = true; v = ok(engineParts(f)); }
+    return v;
   };
 }
-function engineParts(f) { var r = ENG.formulaToName(f); return r && r.parts ? r.parts : null; }
 
-// The index of a language, in two parts: m, every name but those of the molecular compounds of two
-// nonmetals, built at the first name read; and b, those (the larger part), built at the first name m
-// does not hold. A name in m is read from m alone (the names table's other names thus come before the
-// prefix names: "Phosphortrioxid" is P2O3); the tests check that no name of m is also one of b otherwise.
+// The core of a language's index, with the keys of its other pieces.
 function index(L) {
   if (INDEX.has(L.id)) return INDEX.get(L.id);
-  var m = new Map(), add = adder(L, m);
-  // Acids, then their pure compounds.
+  var m = new Map(), o = 0;
   ENG.ANS.forEach(function (a) {
-    var x = ENG.acidOf(a), k = Math.abs(a.q), p = engineParts(x ? x.f : 'H' + (k > 1 ? k : '') + a.f);
-    if (!p || p.kind !== 'acid' || p.an !== a) return;
-    add(acidNames(L, a), p);
-    if (ENG.formulaToName(formulaOf(p) + '(g)').parts.pure) add(pureNames(L, a), Object.assign({}, p, { pure: true }));
+    var x = ENG.acidOf(a), k = Math.abs(a.q), f = x ? x.f : 'H' + (k > 1 ? k : '') + a.f;
+    var acid = later(f, function (p) { return p && p.kind === 'acid' && p.an === a ? p : null; });
+    put(L, m, acidNames(L, a), f, o++, acid);
+    var pure = function () {
+      var p = acid();
+      return p && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure ? Object.assign({}, p, { pure: true }) : null;
+    };
+    put(L, m, pureNames(L, a), f, o++, pure);
   });
-  Object.keys(COMMON).forEach(function (f) { add(list(L.names.common[f]), { kind: 'common', f: f }); });
-  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) { var p = engineParts(f); if (p) add(written(L, p, true), p); });
-  // Every cation with every anion; an anion kept whole (peroxide) with the table's cations only, as the
-  // engine pairs them.
-  cations().forEach(function (c) {
-    ENG.ANS.forEach(function (a) {
-      if (a.whole && c.gen !== undefined) return;
-      var x = ENG.ionicFormula(c, a), p = { kind: 'salt', cat: c, an: a, nc: x.nc, na: x.na, hyd: 0 };
-      if (c.gen !== undefined && oneCharge(c.f)) p.one = true;
-      add(saltNames(L, p), p);
+  Object.keys(COMMON).forEach(function (f) { put(L, m, list(L.names.common[f]), f, o++, known({ kind: 'common', f: f })); });
+  Object.keys(NETW).concat(Object.keys(MIXED)).forEach(function (f) {
+    var p = engineParts(f);
+    if (p) put(L, m, written(L, p, true), formulaOf(p), o++, known(p));
+  });
+  var MORE = 1e9;
+  Object.keys(L.names.more || {}).forEach(function (f) {
+    put(L, m, otherNames(L, f), f, MORE + o++, later(f, function (p) { return p; }));
+  });
+  // The salts' pieces: for each anion, the words its salts' names hold.
+  var salts = ENG.ANS.map(function (a) {
+    var e = ionEntry(L, a);
+    return { a: a, keys: unique([e.bare].concat(list(e.others)).map(function (w) { return fold(L, w); })), m: null };
+  });
+  // The molecular pieces: for each pair of nonmetals, the first's name and the second's -ide word.
+  var nm = Array.from(ENG.NONMET), pairs = [];
+  nm.forEach(function (A, ia) {
+    nm.forEach(function (B, ib) {
+      if (A === B || !L.names.ide[B]) return;
+      pairs.push({ A: A, B: B, o: ia * nm.length + ib, keys: [fold(L, L.names.el[A]), fold(L, L.names.ide[B])], also: null,
+        m: null });
     });
   });
-  // The names table's other names.
-  Object.keys(L.names.more || {}).forEach(function (f) {
-    var p = engineParts(f);
-    if (p) add(list(L.names.more[f]), p);
-  });
-  var idx = { m: m, b: null, hyd: hydratePatterns(L) };
+  var idx = { m: m, salts: salts, pairs: pairs, hyd: hydratePatterns(L) };
   INDEX.set(L.id, idx);
   return idx;
 }
 
-// The second part of the index: two nonmetals, counts 1 to 10, as the engine names them. Only a formula
-// with hydrogen, or one that is also an ion's (in any of the ways it is written), a common name's or a
-// network solid's, may be read otherwise than as the two elements with prefixes: the engine is asked
-// about those alone.
-function molecular(L) {
-  var idx = index(L);
-  if (idx.b) return idx.b;
-  var b = new Map(), add = adder(L, b);
-  var nm = Array.from(ENG.NONMET), other = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
-  ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { other.add(f); }); });
-  nm.forEach(function (A) {
-    nm.forEach(function (B) {
-      if (A === B || !L.names.ide[B]) return;
-      for (var i = 1; i <= 10; i++) {
-        for (var j = 1; j <= 10; j++) {
-          var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
-          var p = A === 'H' || B === 'H' || other.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
-          if (p && p.kind === 'binary' && !p.net && p.a === A) add(written(L, p, true), p);
-        }
-      }
-    });
-  });
-  idx.b = b;
-  return b;
+// The names of hydrogen's compound with B whose counts follow from the charges (H2Se), where the language
+// names it with neither word ("Selan"): keys of the pair beside its two words.
+function plainKeys(L, x) {
+  if (x.also) return x.also;
+  x.also = [];
+  for (var k = 1; x.A === 'H' && k <= 4; k++) {
+    var p = engineParts('H' + (k > 1 ? k : '') + x.B);
+    if (p && p.kind === 'binary' && p.plain) x.also = written(L, p, true).map(function (n) { return fold(L, n); });
+  }
+  return x.also;
 }
 
+function holds(t, keys) { return keys.some(function (k) { return k && t.indexOf(k) >= 0; }); }
+
+// The salts of one anion: every cation with it; an anion kept whole (peroxide) with the table's cations
+// only, as the engine pairs them.
+var SALTS = 1e6;
+function saltPiece(L, s) {
+  if (s.m) return s.m;
+  var m = new Map(), ai = ENG.ANS.indexOf(s.a), n = ENG.ANS.length;
+  cations().forEach(function (c, ci) {
+    var a = s.a;
+    if (a.whole && c.gen !== undefined) return;
+    var x = ENG.ionicFormula(c, a), p = { kind: 'salt', cat: c, an: a, nc: x.nc, na: x.na, hyd: 0 };
+    if (c.gen !== undefined && oneCharge(c.f)) p.one = true;
+    put(L, m, saltNames(L, p), formulaOf(p), SALTS + ci * n + ai, known(p));
+  });
+  s.m = m;
+  return m;
+}
+
+// Two nonmetals, counts 1 to 10, as the engine names them. Only a formula with hydrogen, or one that is
+// also an ion's (in any of the ways it is written), a common name's or a network solid's, may be read
+// otherwise than as the two elements with prefixes: the engine is asked about those alone.
+var OTHER = null;
+function pairPiece(L, x) {
+  if (x.m) return x.m;
+  if (!OTHER) {
+    OTHER = new Set(Object.keys(COMMON).concat(Object.keys(NETW)));
+    ENG.CATS.concat(ENG.ANS).forEach(function (r) { [r.f].concat(r.altf || []).forEach(function (f) { OTHER.add(f); }); });
+  }
+  var m = new Map(), A = x.A, B = x.B;
+  for (var i = 1; i <= 10; i++) {
+    for (var j = 1; j <= 10; j++) {
+      var f = A + (i > 1 ? i : '') + B + (j > 1 ? j : '');
+      var p = A === 'H' || B === 'H' || OTHER.has(f) ? engineParts(f) : { kind: 'binary', a: A, na: i, b: B, nb: j };
+      if (p && p.kind === 'binary' && !p.net && p.a === A) put(L, m, written(L, p, true), formulaOf(p), x.o * 200 + i * 11 + j, known(p));
+    }
+  }
+  x.m = m;
+  return m;
+}
+
+// The compounds a folded name may stand for, in the order one whole index would list them, each { f,
+// parts }; the molecular compounds of two nonmetals only when mol.
+function entries(L, t, mol) {
+  var idx = index(L), found = (idx.m.get(t) || []).slice();
+  idx.salts.forEach(function (s) { if (holds(t, s.keys)) found = found.concat(saltPiece(L, s).get(t) || []); });
+  if (mol) {
+    // The pairs whose two words the name holds first; then, for a name that drops one of them
+    // ("Kohlendioxid", "Chlorwasserstoff"), those of either word.
+    var both = idx.pairs.filter(function (x) { return x.keys.every(function (k) { return t.indexOf(k) >= 0; }); });
+    both.forEach(function (x) { found = found.concat(pairPiece(L, x).get(t) || []); });
+    if (!found.some(function (e) { return e.get(); })) {
+      idx.pairs.forEach(function (x) {
+        if (both.indexOf(x) < 0 && holds(t, x.keys.concat(plainKeys(L, x)))) found = found.concat(pairPiece(L, x).get(t) || []);
+      });
+    }
+  }
+  found.sort(function (a, b) { return a.o - b.o; });
+  var out = [];
+  found.forEach(function (e) {
+    if (out.some(function (x) { return x.f === e.f; })) return;
+    var p = e.get();
+    if (p) out.push({ f: e.f, parts: p });
+  });
+  return out;
+}
+
+// Every piece of the index built (for the tests).
+function whole(L) {
+  var idx = index(L);
+  idx.salts.forEach(function (s) { saltPiece(L, s); });
+  idx.pairs.forEach(function (x) { pairPiece(L, x); });
+  return idx;
+}
 
 // The water counts a hydrate's name is read with: half a water molecule, then 1 to 99 (the tables'
 // hydrates hold up to twelve; the formula side names more).
@@ -285,22 +403,22 @@ function choose(list) {
 }
 
 // A name in the language: { f, parts } or null. A hydrate's anhydrous name is a salt's or a mixed
-// oxide's, in the index's first part; the second is built only for a name read no other way.
+// oxide's; the molecular compounds of two nonmetals are looked at only for a name read no other way.
 function readName(L, text) {
-  var idx = index(L), t = fold(L, text), hit = idx.m.get(t);
-  if (hit) return choose(hit);
+  var idx = index(L), t = fold(L, text), hit = entries(L, t, false);
+  if (hit.length) return choose(hit);
   for (var i = 0; i < idx.hyd.length; i++) {
     var h = idx.hyd[i];
     if (t.length <= h.pre.length + h.suf.length || !t.startsWith(h.pre) || !t.endsWith(h.suf)) continue;
-    var base = idx.m.get(t.slice(h.pre.length, t.length - h.suf.length));
-    if (!base) continue;
+    var base = entries(L, t.slice(h.pre.length, t.length - h.suf.length), false);
+    if (!base.length) continue;
     var b = choose(base);
     if (b.parts.kind !== 'salt' && b.parts.kind !== 'mixed') continue;
     var p = Object.assign({}, b.parts, { hyd: h.n });
     return { f: formulaOf(p), parts: p };
   }
-  hit = molecular(L).get(t);
-  return hit ? choose(hit) : null;
+  hit = entries(L, t, true);
+  return hit.length ? choose(hit) : null;
 }
 
 // ---- The English answer for parts ----
@@ -345,7 +463,12 @@ function saltSteps(lang, L, p, name, type) {
         : steps.html(lang, 'chem.step.salt.nosimple', { metal: elName(L, metal), q: cat.q }));
   } else if (ENG.EL[metal]) s.push(steps.html(lang, 'chem.step.salt.metal', { metal: elName(L, metal) }));
   else s.push(steps.html(lang, 'chem.step.salt.ammonium', { ion: ionH(cat) }));
-  s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
+  // In a compound that holds no ions the anion's atoms (or groups) are counted by oxidation state.
+  if (ionic) s.push(steps.html(lang, 'chem.step.salt.anion', { ion: ionH(an), name: anName, n: p.na, t: t }));
+  else {
+    s.push(steps.html(lang, 'chem.step.salt.atoms', { name: mono(an) ? elName(L, an.f) : anName, f: fH(an.f), n: p.na,
+      q: '−' + Math.abs(an.q), t: t }));
+  }
   if (whole) s.push(steps.html(lang, 'chem.step.salt.whole', { ion: ionH(cat), name: catName }));
   else if (cat.k === 'tm' && !p.one && ionic) {
     s.push(steps.html(lang, 'chem.step.salt.variable', { t: t, n: p.nc, ion: ionH(cat), name: catName }));
@@ -406,8 +529,12 @@ function stepsOf(lang, L, p, name, alts, type) {
 function answer(lang, L, p, type, en, isName, typed) {
   var ns = names(L, p), name = ns[0], alts = ns.slice(1), s = stepsOf(lang, L, p, name, alts, type);
   // A name that the reader takes for another compound (no other name is left): say so, as English does.
-  var other = readName(L, name);
-  if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: name, f: fH(other.f) }));
+  // Every name the grammar writes for it that the reader takes for another compound, as English says of
+  // "phosphorus pentoxide" for PO5.
+  written(L, p).forEach(function (n) {
+    var other = readName(L, n);
+    if (other && other.f !== formulaOf(p)) s.push(steps.html(lang, 'chem.step.other', { name: n, f: fH(other.f) }));
+  });
   if (isName && typed) s.unshift(steps.html(lang, 'chem.step.english', { name: typed }));
   // An acid whose pure compound has a name of its own (HCl: hydrogen chloride) gives it, as the engine does.
   var pure = p.kind === 'acid' && !p.pure && ENG.formulaToName(formulaOf(p) + '(g)').parts.pure;
@@ -454,8 +581,21 @@ function convert(lang, text, isName) {
   }
 }
 
+// A hydrate's formula with the water after one of the marks the language's schools write instead of the
+// dot (French CuSO4,5H2O), as the engine reads it (CuSO4·5H2O); any other text unchanged.
+function hydrateDot(L, s) {
+  var marks = L.grammar.hydrateMarks || [];
+  for (var i = 0; i < marks.length; i++) {
+    var at = s.lastIndexOf(marks[i]);
+    if (at > 0 && /^\s*[0-9½]*\s*H[2₂]O\s*$/.test(s.slice(at + marks[i].length))) {
+      return s.slice(0, at).trim() + '·' + s.slice(at + marks[i].length).trim();
+    }
+  }
+  return s;
+}
+
 function fromFormula(lang, L, s) {
-  var r = ENG.formulaToName(s);
+  var r = ENG.formulaToName(hydrateDot(L, s));
   if (!r) return null;
   if (r.err !== undefined) return { err: refusal(lang, r) };
   if (!r.parts) return r;
@@ -471,14 +611,83 @@ function fromName(lang, L, s) {
   }
   var r = ENG.nameToFormula(s);
   if (!r) return null;
-  if (r.err !== undefined && unread(r)) {
+  if (r.err !== undefined) {
+    // The language's advice first: the English reader may half read a name in the language
+    // ("Aluminium(III)-oxid") and advise in English words.
     var n = numeral(L, s);
-    return { err: n ? steps.html(lang, 'chem.numeral', n) : steps.html(lang, 'chem.unread', {}) };
+    if (n) return { err: steps.html(lang, 'chem.numeral', n) };
+    var a = advice(lang, L, s);
+    if (a) return { err: a };
+    if (unread(r) || r.code === 'not-recognised') return { err: steps.html(lang, 'chem.unread', {}) };
+    return { err: refusal(lang, inLanguage(lang, r)) };
   }
-  if (r.err !== undefined) return { err: refusal(lang, r) };
   if (!r.parts) return r;
   var x = ENG.formulaToName(r.f), en = x && x.name && same(x.parts, r.parts) ? x.name : s.trim();
   return answer(lang, L, r.parts, r.type, en, true, s.trim());
+}
+
+// An English refusal whose advice repeats a name ("write \"carbon dioxide\""), with that name in the
+// language.
+function inLanguage(lang, r) {
+  if (!r.args || typeof r.args.text !== 'string') return r;
+  var x = ENG.nameToFormula(r.args.text), named = x && x.f ? nameOf(lang, x.f) : null;
+  return named ? Object.assign({}, r, { args: Object.assign({}, r.args, { text: named.name }) }) : r;
+}
+
+// The language's preferred name of what a folded text reads as, or null.
+function readAs(L, t) {
+  var hit = readName(L, t);
+  return hit ? names(L, hit.parts)[0] : null;
+}
+
+// Advice on a name read in neither language, as a refusal in the language, or null: an element's name
+// ("hierro", "dioxígeno": the element, not a compound); an ion's name ("ion sulfato": an ion); a metal of
+// one charge with a Roman numeral ("nitrato de plata(I)"); mono- on the first element ("monóxido de
+// monocarbono"); a charge written in digits or with the letter l ("hierro(3)", "hierro 3", "hierro(lll)").
+// Each fix is tried on the name and given only where the fixed name is read.
+function advice(lang, L, s) {
+  var t = fold(L, s), G = L.grammar, syms = Object.keys(L.names.el), i, j, e, got;
+  for (i = 0; i < syms.length; i++) {
+    e = L.names.el[syms[i]];
+    if (t === fold(L, e)) return refusal(lang, { code: 'element', args: { text: syms[i], el: syms[i] } });
+    for (j = 2; j <= 8; j++) {
+      if (t === fold(L, G.prefixes[j] + e)) {
+        return refusal(lang, { code: 'element-molecule', args: { text: syms[i] + j, el: syms[i], n: j } });
+      }
+    }
+  }
+  var row = ionIndex(L).get(t);
+  if (row) return refusal(lang, { code: 'ion-alone', args: { f: row.f, ions: [key(row)] } });
+  for (i = 0; i < syms.length; i++) {
+    var sym = syms[i], el = fold(L, L.names.el[sym]);
+    if (!el || t.indexOf(el) < 0) continue;
+    // mono- on the first element.
+    var mono = fold(L, G.prefixes[1] + L.names.el[sym]);
+    if (t.indexOf(mono) >= 0 && (got = readAs(L, t.split(mono).join(el)))) {
+      return refusal(lang, { code: 'mono-first', args: { text: got } });
+    }
+    var charges = ENG.QOK[sym] || ENG.CATS.filter(function (c) { return c.f === sym; }).map(function (c) { return c.q; });
+    if (!charges.length) continue;
+    // A Roman numeral on a metal of one charge.
+    if (charges.length === 1) {
+      for (j = 1; j <= 8; j++) {
+        var st = fold(L, G.stock(L.names.el[sym], ROMAN[j]));
+        if (t.indexOf(st) >= 0 && (got = readAs(L, t.split(st).join(el)))) {
+          return refusal(lang, { code: 'roman-not-used', args: { el: sym, text: got } });
+        }
+      }
+    }
+    // A charge in digits, or in Roman numerals typed with the letter l.
+    var at = t.indexOf(el) + el.length, rest = t.slice(at), m = /^[ -]?\(?([1-8]|[il]+)\)?/.exec(rest);
+    if (m && /[0-9l]/.test(m[1])) {
+      var q = /[0-9]/.test(m[1]) ? Number(m[1]) : m[1].length;
+      var fixed = fold(L, G.stock(L.names.el[sym], ROMAN[q] || 'I'));
+      if ((got = readAs(L, t.slice(0, at - el.length) + fixed + rest.slice(m[0].length)))) {
+        return steps.html(lang, 'chem.roman', { example: got });
+      }
+    }
+  }
+  return null;
 }
 
 // A name of a metal that takes more than one charge written without its Roman numeral ("sulfato de
@@ -515,6 +724,15 @@ function ionIndex(L) {
       if (h && !m.has(h)) m.set(h, row);
     });
   });
+  // A metal's ion by the element's name with its charge ("hierro 3+", "fer 3+"), or with a Roman numeral
+  // where the metal takes one charge and its name none ("plata(I)", "argent(I)").
+  IONS.concat(ENG.CATS).forEach(function (row) {
+    var el = L.names.el[row.f];
+    if (!el || !(row.q > 0)) return;
+    var forms = [el + ' ' + row.q + '+', el + row.q + '+'];
+    if (ionEntry(L, row).bare === el && ROMAN[row.q]) forms.push(L.grammar.stock(el, ROMAN[row.q]));
+    forms.forEach(function (n) { var k = fold(L, n); if (k && !m.has(k)) m.set(k, row); });
+  });
   IONS_BY.set(L.id, m);
   return m;
 }
@@ -542,17 +760,40 @@ function read(lang, text) { var L = chemOf(check(lang)); return L ? readName(L, 
 function shared(lang) {
   var L = chemOf(check(lang)), out = [];
   if (!L) return out;
-  var m = index(L).m;
-  molecular(L).forEach(function (v, k) { if (m.has(k)) out.push([k, choose(m.get(k)).f, choose(v).f]); });
+  var both = pieces(L);
+  both.mol.forEach(function (v, k) { if (both.m.has(k)) out.push([k, choose(both.m.get(k)).f, choose(v).f]); });
   return out;
 }
-// Every folded name the language's reader knows, with the formula it reads as.
+// Every folded name the language's reader knows, with the formula it reads as: from the whole index, as
+// one built at once would hold it (the tests read each back through the pieces).
 function readable(lang) {
   var L = chemOf(check(lang)), out = [];
   if (!L) return out;
-  var m = index(L).m;
-  m.forEach(function (v, k) { out.push([k, choose(v).f]); });
-  molecular(L).forEach(function (v, k) { if (!m.has(k)) out.push([k, choose(v).f]); });
+  var both = pieces(L);
+  both.m.forEach(function (v, k) { out.push([k, choose(v).f]); });
+  both.mol.forEach(function (v, k) { if (!both.m.has(k)) out.push([k, choose(v).f]); });
+  return out;
+}
+// The whole index as two maps, folded name → compounds { f, parts } in order: m, all but the molecular
+// compounds of two nonmetals; mol, those.
+function pieces(L) {
+  var idx = whole(L), raw = { m: new Map(), mol: new Map() };
+  function into(to, from) { from.forEach(function (v, k) { to.set(k, (to.get(k) || []).concat(v)); }); }
+  into(raw.m, idx.m);
+  idx.salts.forEach(function (s) { into(raw.m, s.m); });
+  idx.pairs.forEach(function (x) { into(raw.mol, x.m); });
+  var out = { m: new Map(), mol: new Map() };
+  ['m', 'mol'].forEach(function (w) {
+    raw[w].forEach(function (v, k) {
+      var got = [];
+      v.slice().sort(function (a, b) { return a.o - b.o; }).forEach(function (e) {
+        if (got.some(function (x) { return x.f === e.f; })) return;
+        var p = e.get();
+        if (p) got.push({ f: e.f, parts: p });
+      });
+      if (got.length) out[w].set(k, got);
+    });
+  });
   return out;
 }
 

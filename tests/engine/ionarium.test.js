@@ -136,7 +136,9 @@ test('search parsing never throws, whatever the text', () => {
 
 test('the converter reads names as names and everything else as formulas', () => {
   const names = ['iron(III) sulfate', 'IRON(III)   SULPHATE', 'Iron (III) sulfate', 'water', 'Water', 'ozone',
-    'tin', 'copper(II) sulfate 5-hydrate', 'dinitrogen pentoxide', 'sulfuric acid', 'nacl', 'Copper(II) Sulphate Pentahydrate'];
+    'tin', 'copper(II) sulfate 5-hydrate', 'dinitrogen pentoxide', 'sulfuric acid', 'nacl', 'Copper(II) Sulphate Pentahydrate',
+    // Other languages' names: in capitals, with an elided one-letter word, with letters beyond ASCII.
+    'CHLORURE D\'ALUMINIUM', 'OXYDE D’ÉTAIN', 'ÓXIDO DE ESTAÑO', 'óxido', 'CLORURO DE SODIO', 'Eisen(III)-oxid'];
   const formulas = ['NaCl', 'CO', 'Co', 'Fe2(SO4)3', 'CuSO4·5H2O', 'CuSO4 5H2O', 'CH3COOH', 'HCOOH', 'so4', 'Kcl',
     'SO4 2-', 'Na+ Cl-', 'N a C l', 'K3[Fe(CN)6]', 'O2', 'Na-Cl', 'CuSO₄ · 5H₂O', ''];
   for (const t of names) assert.strictEqual(convcore.isName(t), true, t);

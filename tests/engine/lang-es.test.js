@@ -269,11 +269,11 @@ test('a name typed in English is read, and answered in Spanish', () => {
   assert.strictEqual(chem.convert('es', 'iron chloride', isName).res.err, refusal('es', ENG.nameToFormula('iron chloride')));
   // A metal of more than one charge named without its numeral: the advice, in Spanish.
   assert.strictEqual(chem.convert('es', 'sulfato de cobre pentahidratado', isName).res.err,
-    'El cobre puede formar más de un ion: indica su carga con un número romano, p. ej. «cobre(I)».');
+    'El cobre puede formar más de un ion: indica su carga con un número romano, p. ej., «cobre(I)».');
   assert.strictEqual(chem.convert('es', 'cloruro de hierro', isName).res.err,
-    'El hierro puede formar más de un ion: indica su carga con un número romano, p. ej. «hierro(II)».');
+    'El hierro puede formar más de un ion: indica su carga con un número romano, p. ej., «hierro(II)».');
   assert.strictEqual(chem.convert('es', 'sulfato de hierrro(III)', isName).res.err,
-    'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej. «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».');
+    'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej., «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».');
 });
 
 test('worked examples: every step in Spanish', () => {
@@ -289,7 +289,7 @@ test('worked examples: every step in Spanish', () => {
   assert.deepStrictEqual(chem.convert('es', 'pentóxido de dinitrógeno', isName).res.steps, [
     'Nitrógeno y oxígeno son no metales → compuesto covalente (molecular): los prefijos indican cuántos átomos hay de cada elemento.',
     '2 × nitrógeno y 5 × oxígeno (los subíndices no se simplifican): N<sub>2</sub>O<sub>5</sub> = pentaóxido de dinitrógeno.',
-    'También se aceptan: pentóxido de dinitrógeno.',
+    'También se aceptan: pentóxido de dinitrógeno, óxido de nitrógeno(V).',
   ]);
   // A compound the compounds table says does not exist is named as an exercise, as in English.
   const cu = chem.convert('es', 'peróxido de cobre(I)', isName).res;
@@ -309,4 +309,55 @@ test('elements, acids and notes of the ion table in Spanish', () => {
     { name: 'ion hierro(III)', bare: 'hierro(III)', others: ['hierro(3+)', 'férrico'] });
   // A generated cation, which has no row: the element with its numeral.
   assert.strictEqual(chem.ionName('es', ENG.genCat('Mn', 6)).bare, 'manganeso(VI)');
+});
+
+// Names Spanish schools and labs give, each read as the compound they mean (as English reads "phosphorus
+// pentoxide" as P2O5), and the formula each is also the grammar's name of says so.
+const SCHOOL = [
+  ['pentóxido de fósforo', 'P2O5', 'PO5'],
+  ['pentaóxido de fósforo', 'P2O5', 'PO5'],
+  ['óxido de boro', 'B2O3', 'BO'],
+  ['trióxido de boro', 'B2O3', null],
+  ['óxido de silicio', 'SiO2', 'SiO'],
+  ['trióxido de arsénico', 'As2O3', null],
+];
+test('school names read as the compound they mean; the other formula\'s answer says the name is taken', () => {
+  for (const [n, f, other] of SCHOOL) {
+    assert.strictEqual(chem.convert('es', n, isName).res.f, f, n);
+    if (other) {
+      const steps = chem.convert('es', other, isFormula).res.steps;
+      assert.ok(steps.some((s) => s.includes(`«${n}» es también el nombre de ${ENG.fHTML(f)}`)), `${other}: ${steps.join(' / ')}`);
+    }
+  }
+});
+
+// Names read in neither language that get advice in Spanish instead of "no reconocido": [typed, the advice].
+const ADVICE = [
+  ['nitrato de plata(I)', 'El elemento plata tiene una sola carga común, así que no se usa número romano: escribe «nitrato de plata».'],
+  ['cloruro de sodio(I)', 'El elemento sodio tiene una sola carga común, así que no se usa número romano: escribe «cloruro de sodio».'],
+  ['monóxido de monocarbono', 'Quita el prefijo mono- del primer elemento: escribe «monóxido de carbono».'],
+  ['dioxido de monocarbono', 'Quita el prefijo mono- del primer elemento: escribe «dióxido de carbono».'],
+  ['ion sulfato', 'SO<sub>4</sub> es el ion sulfato SO<sub>4</sub><sup>2−</sup>: un ion, no un compuesto.'],
+  ['ión sulfato', 'SO<sub>4</sub> es el ion sulfato SO<sub>4</sub><sup>2−</sup>: un ion, no un compuesto.'],
+  ['hierro', 'Fe es el elemento hierro, no un compuesto.'],
+  ['dioxígeno', 'O2 es el elemento oxígeno (moléculas de 2 átomos), no un compuesto.'],
+  ['cloruro de hierro(3)', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  ['cloruro de hierro 3', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  ['cloruro de hierro(lll)', 'Escribe la carga en números romanos: «cloruro de hierro(III)».'],
+  // An English name's advice names the compound in Spanish.
+  ['monocarbon dioxide', 'Quita el prefijo mono- del primer elemento: escribe «dióxido de carbono».'],
+  ['silver(I) nitrate', 'El elemento plata tiene una sola carga común, así que no se usa número romano: escribe «nitrato de plata».'],
+];
+test('a name read in neither language gets advice in Spanish', () => {
+  for (const [t, want] of ADVICE) assert.strictEqual(chem.convert('es', t, isName).res.err, want, t);
+});
+
+// Stock names of compounds of two nonmetals, as Spanish ESO teaches them (English reads "sulfur(VI) oxide").
+test('Stock names of compounds of two nonmetals are read, and accepted', () => {
+  for (const [n, f] of [['óxido de azufre(VI)', 'SO3'], ['oxido de azufre (VI)', 'SO3'], ['óxido de carbono(IV)', 'CO2'],
+    ['óxido de carbono(II)', 'CO'], ['cloruro de fósforo(III)', 'PCl3'], ['óxido de nitrógeno(V)', 'N2O5'],
+    ['oxido de cloro(VII)', 'Cl2O7'], ['óxido de silicio(IV)', 'SiO2']]) {
+    assert.strictEqual(chem.convert('es', n, isName).res.f, f, n);
+  }
+  assert.ok(chem.accepts('es', 'SO3').includes('óxido de azufre(VI)'));
 });

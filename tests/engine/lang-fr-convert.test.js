@@ -428,3 +428,56 @@ test('every other name of the names table reads as its own formula', () => {
     }
   }
 });
+
+// Names French schools and labs give, each read as the compound they mean (as English reads "phosphorus
+// pentoxide" as P2O5), and the formula each is also the grammar's name of says so.
+const SCHOOL = [
+  ['pentoxyde de phosphore', 'P2O5', 'PO5'],
+  ['pentaoxyde de phosphore', 'P2O5', 'PO5'],
+  ['oxyde de bore', 'B2O3', 'BO'],
+  ['oxyde de silicium', 'SiO2', 'SiO'],
+  ['trioxyde d\'arsenic', 'As2O3', null],
+  ['pentoxyde d\'azote', 'N2O5', 'NO5'],
+];
+test('school names read as the compound they mean; the other formula\'s answer says the name is taken', () => {
+  for (const [n, f, other] of SCHOOL) {
+    assert.strictEqual(chem.convert('fr', n, isName).res.f, f, n);
+    if (other) {
+      const steps = chem.convert('fr', other, () => false).res.steps;
+      assert.ok(steps.some((s) => s.includes(`«\u00a0${n.replace("'", '&#39;')}\u00a0» est aussi le nom de ${ENG.fHTML(f)}`)), `${other}: ${steps.join(' / ')}`);
+    }
+  }
+});
+
+// Names read in neither language that get advice in French instead of "non reconnu", typed as pupils type
+// them (capitals, an elided word): [typed, the advice].
+const ADVICE = [
+  ['chlorure de sodium(I)', 'L’élément sodium n’a qu’une charge courante, on n’emploie donc pas de chiffre romain\u00a0: écrivez «\u00a0chlorure de sodium\u00a0».'],
+  ['dioxyde de monocarbone', 'Omettez mono- devant le premier élément\u00a0: écrivez «\u00a0dioxyde de carbone\u00a0».'],
+  ['ion sulfate', 'SO<sub>4</sub> est l’ion sulfate SO<sub>4</sub><sup>2−</sup>\u00a0: un ion, pas un composé.'],
+  ['fer', 'Fe est l’élément fer, pas un composé.'],
+  ['dichlore', 'Cl2 est l’élément chlore (molécules de 2 atomes), pas un composé.'],
+  ['chlorure de fer(3)', 'Écrivez la charge en chiffres romains\u00a0: «\u00a0chlorure de fer(III)\u00a0».'],
+];
+test('a name read in neither language gets advice in French; a name in capitals is read as a name', () => {
+  for (const [t, want] of ADVICE) assert.strictEqual(chem.convert('fr', t, isName).res.err, want, t);
+  assert.strictEqual(chem.convert('fr', 'CHLORURE D\'ALUMINIUM', isName).res.f, 'AlCl3');
+  assert.strictEqual(chem.convert('fr', 'OXYDE D’ÉTAIN(IV)', isName).res.f, 'SnO2');
+});
+
+// Stock names of compounds of two nonmetals (English reads "sulfur(VI) oxide").
+test('Stock names of compounds of two nonmetals are read, and accepted', () => {
+  for (const [n, f] of [['oxyde de soufre(VI)', 'SO3'], ['oxyde de carbone(IV)', 'CO2'], ['chlorure de phosphore(V)', 'PCl5'],
+    ['oxyde d\'azote(V)', 'N2O5']]) {
+    assert.strictEqual(chem.convert('fr', n, isName).res.f, f, n);
+  }
+  assert.ok(chem.accepts('fr', 'SO3').includes('oxyde de soufre(VI)'));
+});
+
+test('a hydrate\'s formula written with a comma, as French books write it, is the hydrate', () => {
+  for (const [t, f] of [['CuSO4,5H2O', 'CuSO4·5H2O'], ['Na2CO3,10H2O', 'Na2CO3·10H2O'], ['CuSO4, 5H2O', 'CuSO4·5H2O']]) {
+    assert.strictEqual(chem.convert('fr', t, () => false).res.f, f, t);
+  }
+  // Only before the water: a comma elsewhere is no hydrate.
+  assert.ok(chem.convert('fr', 'NaCl,KCl', () => false).res.err);
+});

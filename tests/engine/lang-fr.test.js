@@ -133,6 +133,8 @@ test('fold reads names typed without accents, in any case, with either apostroph
     ['chlorure d\'aluminium', 'CHLORURE D’ALUMINIUM'],
     ['chlorure d\'aluminium', 'chlorure d \' aluminium'],
     ['chlorure d\'aluminium', 'chlorure d‘aluminium'],
+    ['chlorure d\'argent', 'chlorure d argent'],
+    ['dioxyde d\'azote', 'DIOXYDE D AZOTE'],
     ['sulfate de fer(III)', 'Sulfate de fer (III)'],
     ['sulfate de fer(III)', 'sulfate de fer III'],
     ['sulfate de fer(III)', 'sulfate  de  fer( iii )'],

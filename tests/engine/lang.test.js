@@ -12,11 +12,14 @@ import { IONS, XAN } from '../../page/ions.js';
 import { LANGS } from '../../page/lang/langs.js';
 import * as chem from '../../page/lang/chem.js';
 import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
+import { refusal } from '../../page/lang/refusals.js';
+import * as steps from '../../page/lang/steps.js';
 
 const { ENG } = loadEngine();
 const WITH = LANGS.filter((l) => l.names && l.grammar);
 const key = (r) => r.f + ' ' + r.q;
 const isName = () => true, isFormula = () => false;
+const esc = (x) => x.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;').replace(/'/g, '&#39;');
 
 test('there is a language with a names table to check', () => {
   assert.ok(WITH.some((l) => l.id === 'es'));
@@ -102,10 +105,11 @@ for (const L of WITH) {
       if (!ns.length) bad.push(f + ': no name');
       for (const n of ns) {
         const back = chem.read(L.id, n);
-        // The one exception: a compound left with no name of its own but one the reader takes for another
-        // (PO3 "phosphorus trioxide", which names P2O3), and the answer says so.
-        if (back && back.f !== own && ns.length === 1 && chem.convert(L.id, f, isFormula).res.steps.some((s) =>
-          s === CATALOGUES[L.id]['chem.step.other'].replace('{name}', n).replace('{f}', ENG.fHTML(back.f)))) continue;
+        // The one exception: a compound left with no name of its own but those the reader takes for another
+        // (PO5 "phosphorus pentoxide", which names P2O5), and the answer says so of each.
+        if (back && back.f !== own && ns.every((x) => chem.read(L.id, x)?.f !== own) &&
+          chem.convert(L.id, f, isFormula).res.steps.some((s) =>
+            s === CATALOGUES[L.id]['chem.step.other'].replace('{name}', esc(n)).replace('{f}', ENG.fHTML(back.f)))) continue;
         if (!back || back.f !== own) bad.push(`${f}: "${n}" -> ${back && back.f}`);
         const k = L.grammar.fold(n);
         if (owner.has(k) && owner.get(k) !== own) bad.push(`"${n}" names ${owner.get(k)} and ${own}`);
@@ -125,6 +129,109 @@ for (const L of WITH) {
       // English reader reads its name.
       const r = words.COMMON[f] ? ENG.nameToFormula(words.COMMON[f]) : ENG.formulaToName(f);
       if (!r || r.err !== undefined) bad.push(`${n}: ${f} ${r && r.err}`);
+      if (bad.length > 20) break;
+    }
+    assert.deepStrictEqual(bad, []);
+  });
+
+  test(`${L.id}: a names-table other name that the grammar also writes for another formula reads as the table's, and the other formula's answer says so`, () => {
+    const shared = chem.shared(L.id), other = CATALOGUES[L.id]['chem.step.other'].split('{')[0];
+    for (const [f, ns] of Object.entries(N.more || {})) {
+      for (const n of ns) {
+        // The table's formula, or the one the engine takes it for (P4O10 is named as P2O5).
+        const own = chem.read(L.id, n)?.f;
+        assert.ok([f, chem.formulaOf(ENG.formulaToName(f).parts), ENG.formulaToName(f).parts.mol].includes(own) ||
+          ENG.formulaToName(own)?.parts?.mol === f, `${n}: ${own}`);
+        const k = L.grammar.fold(n), mol = shared.find(([x]) => x === k);
+        if (!mol || mol[2] === own) continue;
+        // PO5 "pentóxido de fósforo": the step says the name is P2O5's.
+        const steps = chem.convert(L.id, mol[2], isFormula).res.steps;
+        assert.ok(steps.some((s) => s.startsWith(other) && s.includes(ENG.fHTML(own)) && L.grammar.fold(s.replace(/&#39;/g, "'")).includes(k)),
+          `${mol[2]}: ${steps.join(' / ')}`);
+      }
+    }
+  });
+
+  test(`${L.id}: a metal's compound that holds no ions counts its atoms by oxidation state, never as ions`, () => {
+    const anion = CATALOGUES[L.id]['chem.step.salt.anion'].other.split('{ion}')[0];
+    const atoms = CATALOGUES[L.id]['chem.step.salt.atoms'].split('{')[0];
+    for (const f of ['Mn2O7', 'CrO3', 'V2O5', 'OsO4', 'HgCl2', 'SnCl4']) {
+      const r = chem.convert(L.id, f, isFormula).res;
+      assert.strictEqual(r.type, 'covalent', f);
+      assert.ok(!r.steps.some((s) => s.startsWith(anion)), `${f}: ${r.steps.join(' / ')}`);
+      assert.ok(r.steps.some((s) => s.includes(atoms) && s.includes(' = −')), `${f}: ${r.steps.join(' / ')}`);
+    }
+    // An ionic compound still counts its ions.
+    assert.ok(chem.convert(L.id, 'Fe2(SO4)3', isFormula).res.steps.some((s) => s.startsWith(anion)));
+  });
+
+  test(`${L.id}: a name read in neither language gets the advice it needs, in the language`, () => {
+    const err = (t) => chem.convert(L.id, t, isName).res.err;
+    const G = L.grammar, first = (f) => chem.nameOf(L.id, f).name;
+    const swap = (f, from, to) => { const n = first(f); assert.ok(n.includes(from), `${n} holds ${from}`); return n.replace(from, to); };
+    // An element's name, and a molecule of the element named with a prefix.
+    for (const sym of ['Fe', 'Na', 'Cu', 'S', 'Cl', 'O']) {
+      assert.strictEqual(err(N.el[sym]), refusal(L.id, { code: 'element', args: { text: sym, el: sym } }), N.el[sym]);
+    }
+    for (const [sym, n] of [['O', 2], ['Cl', 2], ['H', 2], ['N', 2]]) {
+      assert.strictEqual(err(G.prefixes[n] + N.el[sym]),
+        refusal(L.id, { code: 'element-molecule', args: { text: sym + n, el: sym, n } }), G.prefixes[n] + N.el[sym]);
+    }
+    // An ion's name as the ion table heads it.
+    for (const k of ['SO4 -2', 'NO3 -1', 'Cl -1', 'Fe 3', 'NH4 1']) {
+      const row = IONS.find((r) => key(r) === k) || ENG.ANS.find((r) => key(r) === k);
+      assert.strictEqual(err(chem.ionName(L.id, row).name), refusal(L.id, { code: 'ion-alone', args: { f: row.f, ions: [k] } }), k);
+    }
+    // A Roman numeral on a metal of one charge.
+    for (const [f, sym] of [['AgNO3', 'Ag'], ['NaCl', 'Na'], ['Al2O3', 'Al'], ['ZnSO4', 'Zn']]) {
+      const q = ENG.CATS.find((c) => c.f === sym).q;
+      assert.strictEqual(err(swap(f, N.el[sym], G.stock(N.el[sym], ['', 'I', 'II', 'III'][q]))),
+        refusal(L.id, { code: 'roman-not-used', args: { el: sym, text: first(f) } }), f);
+    }
+    // mono- on the first element.
+    for (const [f, sym] of [['CO2', 'C'], ['CO', 'C'], ['SO3', 'S'], ['NO2', 'N']]) {
+      assert.strictEqual(err(swap(f, N.el[sym], G.prefixes[1] + N.el[sym])),
+        refusal(L.id, { code: 'mono-first', args: { text: first(f) } }), f);
+    }
+    // A charge in digits or typed with the letter l.
+    for (const [f, sym, roman, typed] of [['FeCl3', 'Fe', 'III', '(3)'], ['FeCl3', 'Fe', 'III', ' 3'], ['CuSO4', 'Cu', 'II', '(2)'],
+      ['FeCl3', 'Fe', 'III', '(lll)']]) {
+      assert.strictEqual(err(swap(f, G.stock(N.el[sym], roman), N.el[sym] + typed)),
+        steps.html(L.id, 'chem.roman', { example: first(f) }), f + typed);
+    }
+  });
+
+  test(`${L.id}: a compound of two nonmetals has its Stock name among its accepted names where English reads one`, () => {
+    const R = ['', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII'];
+    for (const [f, a, q, b] of [['SO3', 'S', 6, 'O'], ['SO2', 'S', 4, 'O'], ['CO2', 'C', 4, 'O'], ['CO', 'C', 2, 'O'], ['PCl3', 'P', 3, 'Cl'],
+      ['PCl5', 'P', 5, 'Cl'], ['N2O5', 'N', 5, 'O'], ['NO2', 'N', 4, 'O'], ['Cl2O7', 'Cl', 7, 'O']]) {
+      const r = ENG.formulaToName(f), an = ENG.ANS.find((x) => x.f === b && x.k === 'mono');
+      assert.strictEqual(ENG.nameToFormula(`${ENG.EL[a].n.toLowerCase()}(${R[q]}) ${ENG.bare(an.n)}`).f, f, f);
+      const n = L.grammar.salt({ bare: L.grammar.stock(N.el[a], R[q]) }, { bare: N.ide[b] },
+        { kind: 'salt', cat: { f: a, q, k: 'stock' }, an, nc: r.parts.na, na: r.parts.nb, hyd: 0 })[0];
+      assert.ok(chem.accepts(L.id, f).includes(n), `${f}: ${n}`);
+      assert.notStrictEqual(chem.accepts(L.id, f)[0], n, f);
+      assert.strictEqual(chem.read(L.id, n)?.f, f, n);
+    }
+    // N2O4 is no nitrogen(IV) oxide: English reads that name as NO2.
+    assert.ok(!chem.accepts(L.id, 'N2O4').some((n) => /\(IV\)/.test(n)));
+  });
+
+  test(`${L.id}: a metal's ion is read by the element's name with its charge, and with a numeral where it takes one charge`, () => {
+    for (const row of IONS.filter((r) => N.el[r.f] && r.q > 0)) {
+      assert.strictEqual(chem.readIonName(L.id, `${N.el[row.f]} ${row.q}+`), row, `${row.f} ${row.q}`);
+    }
+    for (const [sym, q, roman] of [['Ag', 1, 'I'], ['Zn', 2, 'II'], ['Na', 1, 'I'], ['Al', 3, 'III']]) {
+      const row = IONS.find((r) => r.f === sym && r.q === q);
+      assert.strictEqual(chem.readIonName(L.id, L.grammar.stock(N.el[sym], roman)), row, sym);
+    }
+  });
+
+  test(`${L.id}: the reader, building its index piece by piece, reads every name of the whole index as the whole index does`, () => {
+    const bad = [];
+    for (const [n, f] of chem.readable(L.id)) {
+      const back = chem.read(L.id, n);
+      if (!back || back.f !== f) bad.push(`${n}: ${f} -> ${back && back.f}`);
       if (bad.length > 20) break;
     }
     assert.deepStrictEqual(bad, []);

@@ -5,11 +5,12 @@ import { txt } from '../../notation.js';
 import * as chem from '../../lang/chem.js';
 import * as language from '../settings/language.js';
 
-// A name has a run of three lower-case letters (sulfate, water), or two words of letters
-// (IRON(III) SULPHATE). Anything else is read as a formula: NaCl, Fe2(SO4)3, so4, SO4 2-, Kcl.
+// A name has a run of three lower-case letters (sulfate, water, óxido), or two words of letters, any
+// alphabet's, the second maybe an elided one-letter word (IRON(III) SULPHATE, CHLORURE D'ALUMINIUM,
+// OXYDE D'ÉTAIN). Anything else is read as a formula: NaCl, Fe2(SO4)3, so4, SO4 2-, Kcl.
 function isName(text) {
   var s = txt(text);
-  return /[a-z]{3}/.test(s) || /[A-Za-z]{2}\)?\s+\(?[A-Za-z]{2}/.test(s);
+  return /\p{Ll}{3}/u.test(s) || /\p{L}{2}\)?\s+\(?(\p{L}{2}|\p{L}['’]\p{L})/u.test(s);
 }
 
 // { name: true/false, res: the answer }, res being null for an empty text: in English the engine's own

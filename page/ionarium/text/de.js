@@ -169,6 +169,8 @@ export const CAT = {
   'chem.step.binary.giant': '{a} und {b} sind Nicht- oder Halbmetalle → kovalente Verbindung, hier eine Gitterstruktur (ein Raumnetz, Schichten oder Ketten), keine Moleküle: Griechische Zahlwörter (Di-, Tri-, Tetra- …) geben die Anzahl der Atome jedes Elements an.',
   'chem.step.other': '„{name}“ ist auch der Name von {f}, einer anderen Verbindung.',
   'chem.numeral': '{metal} kann mehr als ein Ion bilden: Gib die Ladung als römische Zahl an, z. B. „{example}“.',
+  'chem.step.salt.atoms': '{name} hat die Oxidationszahl {q}: {n} × ({q}) = −{t}.',
+  'chem.roman': 'Schreibe die Ladung als römische Zahl: „{example}“.',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

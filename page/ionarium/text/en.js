@@ -169,6 +169,8 @@ export const CAT = {
   'chem.step.binary.giant': 'Both {a} and {b} are nonmetals → a covalent compound, here a giant covalent structure (a network, layers or chains), not molecules: use Greek prefixes.',
   'chem.step.other': '"{name}" is also the name of {f}, which is another compound.',
   'chem.numeral': '{metal} can form more than one ion — include the charge as a Roman numeral, e.g. "{example}".',
+  'chem.step.salt.atoms': '{name} ({f}) counts {q}: {n} × ({q}) = −{t}.',
+  'chem.roman': 'Write the charge as a Roman numeral: "{example}".',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

@@ -163,12 +163,14 @@ export const CAT = {
   'chem.step.fact.no': 'Ejercicio de nomenclatura: {f} no existe tal como está escrito.',
   'chem.step.fact.unlisted': 'Ejercicio de nomenclatura: {f} no figura en la tabla de compuestos de esta herramienta, así que aquí no se dice si existe.',
   'chem.step.english': 'Leído como nombre en inglés: «{name}».',
-  'chem.unread': 'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej. «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».',
+  'chem.unread': 'Nombre no reconocido ni en español ni en inglés. Revisa la ortografía y los números romanos, p. ej., «sulfato de hierro(III)», «pentóxido de dinitrógeno», «ácido sulfúrico».',
   'chem.step.salt.oxone': '{t} ÷ {n} → +{q} para cada átomo de {metal}, su único número de oxidación habitual, así que el nombre no lleva número romano: {name}.',
   'chem.step.salt.balanceox': 'Los números de oxidación se compensan: {nc} × (+{qc}) + {na} × ({qa}) = 0 → {f}.',
   'chem.step.binary.giant': '{a} y {b} son no metales → compuesto covalente, aquí una estructura covalente gigante (una red, capas o cadenas), no moléculas: los prefijos indican cuántos átomos hay de cada elemento.',
   'chem.step.other': '«{name}» es también el nombre de {f}, que es otro compuesto.',
-  'chem.numeral': 'El {metal} puede formar más de un ion: indica su carga con un número romano, p. ej. «{example}».',
+  'chem.numeral': 'El {metal} puede formar más de un ion: indica su carga con un número romano, p. ej., «{example}».',
+  'chem.step.salt.atoms': 'Número de oxidación de {f}: {q}; {n} × ({q}) = −{t}.',
+  'chem.roman': 'Escribe la carga en números romanos: «{example}».',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

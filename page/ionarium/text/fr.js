@@ -169,6 +169,8 @@ export const CAT = {
   'chem.step.binary.giant': 'Deux non-métaux, {a} et {b} → composé covalent, ici une structure covalente géante (un réseau, des couches ou des chaînes), non des molécules\u00a0: des préfixes donnent le nombre d’atomes de chaque élément.',
   'chem.step.other': '«\u00a0{name}\u00a0» est aussi le nom de {f}, qui est un autre composé.',
   'chem.numeral': 'Ce métal ({metal}) peut former plusieurs ions\u00a0: indiquez sa charge en chiffres romains, par exemple «\u00a0{example}\u00a0».',
+  'chem.step.salt.atoms': 'Nombre d’oxydation de {f}\u00a0: {q}\u00a0; {n} × ({q}) = −{t}.',
+  'chem.roman': 'Écrivez la charge en chiffres romains\u00a0: «\u00a0{example}\u00a0».',
   // (end of chem)
 
   // errors: the converter's refusals in the language, one per refusal code of the engine

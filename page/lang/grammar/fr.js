@@ -45,6 +45,9 @@ export const GRAMMAR = {
     9: 'nona', 10: 'déca', 11: 'undéca', 12: 'dodéca' },
   // Half a water molecule for each formula unit.
   half: 'hémi',
+  // Marks French books write between a salt and its water in a hydrate's formula instead of the dot
+  // (CuSO4,5H2O).
+  hydrateMarks: [','],
 
   // The ion table's heading: "ion sulfate", "ion fer(III)".
   ion: function (bare) { return 'ion ' + bare; },
@@ -83,7 +86,8 @@ export const GRAMMAR = {
   },
 
   // A name as the reader compares it: no accents, lower case, one kind of apostrophe and of dash, single
-  // spaces, none around an apostrophe or inside brackets, none before an opening bracket; a hyphen or
+  // spaces, none around an apostrophe or inside brackets, none before an opening bracket; an apostrophe
+  // typed as a space after d ("chlorure d argent"); a hyphen or
   // dash that joins words dropped ("hydrogéno-carbonate", "sulfate de cuivre(II)—eau"), a minus sign
   // kept; a Roman numeral typed apart bracketed ("fer III").
   fold: function (text) {
@@ -93,6 +97,7 @@ export const GRAMMAR = {
       .replace(/[‐‑‒–—―−]/g, '-')
       .replace(/\s+/g, ' ').trim()
       .replace(/ ?' ?/g, '\'')
+      .replace(/(^| )d (?=[aeiouyh])/g, '$1d\'')
       .replace(/ ?\( ?/g, '(').replace(/ \)/g, ')')
       .replace(/([a-z)]) ?- ?(?=[a-z])/g, '$1')
       .replace(/([a-z]) (viii|vii|vi|iv|v|iii|ii|i)(?= |$)/g, '$1($2)');

@@ -242,7 +242,12 @@ export const NAMES = {
     'Na2SO4·10H2O': ['sal de Glauber'],
     Hg2Cl2: ['calomelanos'],
     Al2O3: ['alúmina'],
-    SiO2: ['sílice'],
+    SiO2: ['sílice', 'óxido de silicio'],
+    // Names that leave out the count of the first element, as English "phosphorus pentoxide" (P2O5):
+    // the usual names of these oxides on Spanish labels and in textbooks.
+    P2O5: ['pentóxido de fósforo', 'pentaóxido de fósforo', 'anhídrido fosfórico'],
+    B2O3: ['óxido de boro', 'trióxido de boro'],
+    As2O3: ['trióxido de arsénico'],
     HCl: ['ácido muriático', 'salfumán'],
     H2O2: ['agua oxigenada'],
     NH3: ['azano'],
