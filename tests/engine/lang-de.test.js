@@ -469,11 +469,12 @@ test('the other names German schools use are read, each to its compound, answere
 });
 
 // A formula whose prefix name is the older name of another compound (Phosphorpentoxid is P2O5) keeps that
-// name, and its answer says which compound the name also stands for, as the English answer does.
-test('PO5 and PO3 are named with the prefixes, and told that the name is another compound\'s', () => {
-  [['PO5', 'Phosphorpentoxid', 'P2O5'], ['PO3', 'Phosphortrioxid', 'P2O3']].forEach(([f, name, other]) => {
+// name, unless it has a Stock name of its own (PO3 is Phosphor(VI)-oxid), and its answer says which
+// compound the prefix name also stands for, as the English answer does.
+test('PO5 and PO3 are named with the prefixes or their Stock name, and told that the prefix name is another compound\'s', () => {
+  [['PO5', 'Phosphorpentoxid', 'Phosphorpentoxid', 'P2O5'], ['PO3', 'Phosphor(VI)-oxid', 'Phosphortrioxid', 'P2O3']].forEach(([f, shown, name, other]) => {
     const r = de(f).res;
-    assert.strictEqual(r.name, name, f);
+    assert.strictEqual(r.name, shown, f);
     assert.deepStrictEqual(r.alts, [], f);
     const told = r.steps.filter((s) => s.indexOf(ENG.fHTML(other)) >= 0 && s.indexOf(name) >= 0);
     assert.strictEqual(told.length, 1, f + ': ' + r.steps.join(' | '));

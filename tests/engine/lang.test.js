@@ -193,10 +193,13 @@ for (const L of WITH) {
       assert.strictEqual(err(swap(f, N.el[sym], G.prefixes[1] + N.el[sym])),
         refusal(L.id, { code: 'mono-first', args: { text: first(f) } }), f);
     }
-    // A charge in digits or typed with the letter l.
+    // A charge in digits or typed with the letter l: the advice, where the language's reader does not
+    // simply read it (German takes "Eisen(lll)" as Eisen(III)).
     for (const [f, sym, roman, typed] of [['FeCl3', 'Fe', 'III', '(3)'], ['FeCl3', 'Fe', 'III', ' 3'], ['CuSO4', 'Cu', 'II', '(2)'],
       ['FeCl3', 'Fe', 'III', '(lll)']]) {
-      assert.strictEqual(err(swap(f, G.stock(N.el[sym], roman), N.el[sym] + typed)),
+      const text = swap(f, G.stock(N.el[sym], roman), N.el[sym] + typed);
+      if (chem.convert(L.id, text, isName).res.f === f) continue;
+      assert.strictEqual(err(text),
         steps.html(L.id, 'chem.roman', { example: first(f) }), f + typed);
     }
   });
