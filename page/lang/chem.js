@@ -14,7 +14,7 @@
 import { ENG, IONS } from '../shared/globals.js';
 import * as langs from './langs.js';
 import * as steps from './steps.js';
-import { refusal } from './refusals.js';
+import * as refusals from './refusals.js';
 import { ROMAN } from '../reader.js';
 import { counts } from '../notation.js';
 import { COMMON, NETW, MIXED } from '../words.js';
@@ -797,5 +797,9 @@ function pieces(L) {
   return out;
 }
 
-export { elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable, shared,
+// A refusal ({ err, code, args }) as HTML in the language, its names this chemistry's.
+var NAMING = { nameOf: nameOf, elementName: elementName, ionName: ionName };
+function refusal(lang, res) { return refusals.refusal(lang, res, NAMING); }
+
+export { refusal, elementName, ionName, acidName, ionNote, nameOf, accepts, convert, readIonName, namesOfParts, read, readable, shared,
   formulaOf };

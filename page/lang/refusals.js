@@ -3,11 +3,11 @@
 // 'err.<code>' filled with those facts: formulas in sub- and superscript markup, elements and ions by
 // their names in the language, typed text escaped. English shows the engine's own message, which the
 // English catalogue says word for word. No refusal makes this throw: a code without a text, or facts
-// that do not fit it, give the language's general message 'err.other'.
+// that do not fit it, give the language's general message 'err.other'. The names come from the caller's
+// naming ({ nameOf, elementName, ionName }: the chemistry's, which asks this module for its refusals).
 import { ENG, IONS } from '../shared/globals.js';
 import * as notation from '../notation.js';
-import * as t from '../ionarium/text/t.js';
-import * as chem from './chem.js';
+import * as t from '../ionarium/text/lookup.js';
 import * as langs from './langs.js';
 
 // How each fact of args is shown, by its key (any other key is typed text, escaped):
@@ -42,7 +42,7 @@ function ionRow(key) {
 function facetless(facet, kind) { if (facet) throw new Error('no facet ' + facet + ' of a ' + kind); }
 
 var SHOW = {
-  formula: function (lang, v, facet) {
+  formula: function (lang, v, facet, chem) {
     if (facet === 'u') return notation.uSub(String(v));
     if (facet === 'name') {
       var named = chem.nameOf(lang, String(v));
@@ -52,8 +52,8 @@ var SHOW = {
     facetless(facet, 'formula');
     return t.raw(notation.fHTML(String(v)));
   },
-  element: function (lang, v, facet) { facetless(facet, 'element'); return chem.elementName(lang, String(v)); },
-  ion: function (lang, v, facet) {
+  element: function (lang, v, facet, chem) { facetless(facet, 'element'); return chem.elementName(lang, String(v)); },
+  ion: function (lang, v, facet, chem) {
     var row = ionRow(v);
     if (facet === 'u') return notation.uSub(row.f) + notation.uChg(row.q);
     if (facet === 'fu') return notation.uSub(row.f);
@@ -62,11 +62,11 @@ var SHOW = {
     facetless(facet, 'ion');
     return t.raw(notation.ionHTML(row));
   },
-  ions: function (lang, v, facet) {
+  ions: function (lang, v, facet, chem) {
     facetless(facet, 'list of ions');
     if (!Array.isArray(v) || !v.length) throw new Error('no ions');
-    return t.raw(v.map(function (k) { return fill(lang, 'err.part.ion', { ion: k }); }).reduce(function (a, b) {
-      return t.html('err.part.or', { a: t.raw(a), b: t.raw(b) }, lang);
+    return t.raw(v.map(function (k) { return fill(lang, 'err.part.ion', { ion: k }, chem); }).reduce(function (a, b) {
+      return t.html(lang, 'err.part.or', { a: t.raw(a), b: t.raw(b) });
     }));
   },
   count: function (lang, v, facet) { facetless(facet, 'count'); return String(v); },
@@ -74,13 +74,13 @@ var SHOW = {
 };
 
 // One parameter of a text, from the facts: {el}, {El}, {f_name}, {ion_Bare}.
-function param(lang, args, name) {
+function param(lang, args, name, chem) {
   var us = name.indexOf('_'), key = us < 0 ? name : name.slice(0, us), facet = us < 0 ? '' : name.slice(us + 1);
   var up = /^[A-Z]/.test(key) || /^[A-Z]/.test(facet);
   key = lower1(key);
   facet = lower1(facet);
   if (!own(args, key)) throw new Error('no fact ' + key);
-  var v = SHOW[own(KIND, key) ? KIND[key] : 'text'](lang, args[key], facet);
+  var v = SHOW[own(KIND, key) ? KIND[key] : 'text'](lang, args[key], facet, chem);
   if (up) {
     if (typeof v !== 'string') throw new Error('{' + name + '} is markup');
     v = cap(v);
@@ -89,28 +89,28 @@ function param(lang, args, name) {
 }
 
 // The catalogue's text for key in the language, its parameters filled from the facts.
-function fill(lang, key, args) {
+function fill(lang, key, args, chem) {
   var params = {}, tpl = t.value(lang, key, {}), re = /\{([A-Za-z0-9_]+)\}/g, m;
-  while ((m = re.exec(tpl)) !== null) if (!own(params, m[1])) params[m[1]] = param(lang, args, m[1]);
-  return t.html(key, params, lang);
+  while ((m = re.exec(tpl)) !== null) if (!own(params, m[1])) params[m[1]] = param(lang, args, m[1], chem);
+  return t.html(lang, key, params);
 }
 
 // The refusal res ({ err, code, args }) as the catalogue says it in the language, English included.
-function message(lang, res) {
+function message(lang, res, chem) {
   langs.byId(lang);
   var code = res && typeof res.code === 'string' ? res.code : '';
   var args = res && res.args && typeof res.args === 'object' ? res.args : {};
   if (/^[a-z0-9]+(-[a-z0-9]+)*$/.test(code) && t.has('err.' + code)) {
-    try { return fill(lang, 'err.' + code, args); } catch (e) { /* the general message below */ }
+    try { return fill(lang, 'err.' + code, args, chem); } catch (e) { /* the general message below */ }
   }
-  return t.html('err.other', {}, lang);
+  return t.html(lang, 'err.other', {});
 }
 
 // The refusal res as HTML in the language: in English the engine's own message.
-function refusal(lang, res) {
+function refusal(lang, res, chem) {
   langs.byId(lang);
   if (lang === 'en' && res && typeof res.err === 'string') return res.err;
-  return message(lang, res);
+  return message(lang, res, chem);
 }
 
 export { refusal, message, KIND };

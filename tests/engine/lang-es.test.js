@@ -8,7 +8,7 @@ import assert from 'node:assert';
 import { loadEngine } from './lib.js';
 import { IONS, XAN } from '../../page/ions.js';
 import * as chem from '../../page/lang/chem.js';
-import { refusal } from '../../page/lang/refusals.js';
+import { refusal } from '../../page/lang/chem.js';
 
 const { ENG } = loadEngine();
 const isName = () => true, isFormula = () => false;

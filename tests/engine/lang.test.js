@@ -12,7 +12,7 @@ import { IONS, XAN } from '../../page/ions.js';
 import { LANGS } from '../../page/lang/langs.js';
 import * as chem from '../../page/lang/chem.js';
 import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
-import { refusal } from '../../page/lang/refusals.js';
+import { refusal } from '../../page/lang/chem.js';
 import * as steps from '../../page/lang/steps.js';
 
 const { ENG } = loadEngine();

@@ -6,7 +6,13 @@ import assert from 'node:assert';
 import fs from 'node:fs';
 import path from 'node:path';
 import { ENG, IONS, PAGE_DIR } from './lib.js';
-import { refusal, message, KIND } from '../../page/lang/refusals.js';
+import * as R from '../../page/lang/refusals.js';
+import * as chem from '../../page/lang/chem.js';
+
+// The refusals as the page says them: with the chemistry's names.
+const { KIND } = R;
+const refusal = (lang, res) => R.refusal(lang, res, chem);
+const message = (lang, res) => R.message(lang, res, chem);
 import { CATALOGUES } from '../../page/ionarium/text/catalogues.js';
 import { LANGS } from '../../page/lang/langs.js';
 

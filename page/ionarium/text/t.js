@@ -1,40 +1,12 @@
-// Interface texts from the chosen language's catalogue. html() gives markup with every parameter escaped
-// (a parameter wrapped in raw() goes in as the markup it is); text() gives plain text, the catalogue's
-// markup dropped and parameters as they are. A number parameter named n chooses the plural form.
-// An unknown key throws.
-import * as langs from '../../lang/langs.js';
+// Interface texts from the chosen language's catalogue (or from the one given as lang): html() gives
+// markup with every parameter escaped (raw() passes markup), text() plain text. The lookup itself is
+// lookup.js's.
 import * as language from '../settings/language.js';
-import { CATALOGUES } from './catalogues.js';
-import { esc } from '../../notation.js';
+import * as lookup from './lookup.js';
 
-function raw(html) { return { html: String(html) }; }
+var raw = lookup.raw, has = lookup.has, value = lookup.value;
 
-// The catalogue's value for a key in a language, its plural form chosen by params.n.
-function value(lang, key, params) {
-  langs.byId(lang);
-  var cat = CATALOGUES[lang];
-  if (!Object.prototype.hasOwnProperty.call(cat, key)) throw new Error('no text "' + key + '" in the ' + lang + ' catalogue');
-  var v = cat[key];
-  if (typeof v === 'string') return v;
-  var n = params && typeof params.n === 'number' ? params.n : 0;
-  var form = new Intl.PluralRules(lang).select(n);
-  return Object.prototype.hasOwnProperty.call(v, form) ? v[form] : v.other;
-}
-
-function fill(v, params, asHTML) {
-  return v.replace(/\{([A-Za-z0-9_]+)\}/g, function (all, k) {
-    if (!params || !Object.prototype.hasOwnProperty.call(params, k)) throw new Error('text needs the parameter {' + k + '}');
-    var p = params[k];
-    if (p && typeof p === 'object' && typeof p.html === 'string') return asHTML ? p.html : p.html.replace(/<[^>]*>/g, '');
-    return asHTML ? esc(String(p)) : String(p);
-  });
-}
-
-// In the chosen language (or in the one given as lang).
-function html(key, params, lang) { return fill(value(lang || language.current(), key, params), params, true); }
-function text(key, params, lang) {
-  return fill(value(lang || language.current(), key, params).replace(/<[^>]*>/g, ''), params, false);
-}
-function has(key) { return Object.prototype.hasOwnProperty.call(CATALOGUES.en, key); }
+function html(key, params, lang) { return lookup.html(lang || language.current(), key, params); }
+function text(key, params, lang) { return lookup.text(lang || language.current(), key, params); }
 
 export { html, text, raw, has, value };
