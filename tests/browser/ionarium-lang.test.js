@@ -34,6 +34,19 @@ async function allKeyed(page, lang) {
   assert.ok(texts.length >= 20, `${texts.length} keyed texts`);
   assert.deepStrictEqual(texts.filter(([, shown, want]) => shown !== want), [], lang);
 }
+// The page's markup once it has settled: timers a start leaves behind (the store's folds, the sections
+// drawn when first needed) may still redraw a part just after the test hook is set, more so on a loaded
+// machine, so the markup is read until two readings half a second apart agree.
+async function settled(page) {
+  let was = await page.evaluate(() => document.body.innerHTML);
+  for (let i = 0; i < 20; i++) {
+    await new Promise((r) => setTimeout(r, 500));
+    const now = await page.evaluate(() => document.body.innerHTML);
+    if (now === was) return now;
+    was = now;
+  }
+  return was;
+}
 const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('ionarium') || '{}'));
 
 async function convert(page, text) {
@@ -49,7 +62,7 @@ test('the menu switches every fixed text and the lang attribute; the choice is k
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await page.waitForFunction(() => !!window.IW);
-  const english = await page.evaluate(() => document.body.innerHTML);
+  const english = await settled(page);
   assert.deepStrictEqual(await page.$$eval('#lgSel option', (o) => o.map((x) => [x.value, x.textContent])),
     [['en', 'English'], ['es', 'Español'], ['fr', 'Français'], ['de', 'Deutsch']]);
   assert.strictEqual(await page.isVisible('#lgEnBox'), false);
@@ -75,7 +88,7 @@ test('the menu switches every fixed text and the lang attribute; the choice is k
   await allKeyed(page, 'en');
   await page.reload();
   await page.waitForFunction(() => !!window.IW);
-  assert.strictEqual(await page.evaluate(() => document.body.innerHTML), english);
+  assert.strictEqual(await settled(page), english);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
