@@ -67,19 +67,30 @@ function strip() {
   };
 }
 
+// The strip as it stands once a scroll that brings a tab into view has ended (it may still be moving
+// just after the page opens or a tab is chosen).
+async function stripNow(page) {
+  let got = await page.evaluate(strip);
+  for (let i = 0; i < 30 && !got.inView; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    got = await page.evaluate(strip);
+  }
+  return got;
+}
+
 test('narrow tab strips show that they scroll and keep the open tab in view, by fragment and by keyboard', async () => {
   for (const [name, open, tabs] of PAGES) {
     for (const width of [390, 320]) {
       const last = tabs[tabs.length - 1];
       const page = await open(b.context, '#' + last, { viewport: { width, height: 700 } });
-      assert.deepStrictEqual(await page.evaluate(strip), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} #${last}`);
+      assert.deepStrictEqual(await stripNow(page), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} #${last}`);
       await page.click(`.tab[data-tab="${tabs[0]}"]`);
-      assert.deepStrictEqual(await page.evaluate(strip), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} ${tabs[0]}`);
+      assert.deepStrictEqual(await stripNow(page), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} ${tabs[0]}`);
       if (name === 'Ionarium') {
         // The tab pattern's End key opens the last tab, brought into view.
         await page.focus('.tab.on');
         await page.keyboard.press('End');
-        assert.deepStrictEqual(await page.evaluate(strip), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} End`);
+        assert.deepStrictEqual(await stripNow(page), { scrolls: true, shades: 4, inView: true, room: true }, `${name} ${width} End`);
       }
       await page.close();
     }
