@@ -7,6 +7,7 @@ import assert from 'node:assert';
 import fs from 'node:fs';
 import path from 'node:path';
 import { loadEngine, PAGE_DIR } from './lib.js';
+import { allCations } from './lib.js';
 import * as words from '../../page/words.js';
 import { IONS, XAN } from '../../page/ions.js';
 import { LANGS } from '../../page/lang/langs.js';
@@ -33,16 +34,7 @@ test('the chemistry modules read no settings and no document: the language is al
   }
 });
 
-function cations() {
-  const cats = ENG.CATS.slice();
-  for (const s of Object.keys(ENG.EL)) {
-    for (let q = 1; q <= 8; q++) {
-      const g = ENG.genCat(s, q);
-      if (g && !cats.some((c) => c.f === s && c.q === q)) cats.push(g);
-    }
-  }
-  return cats;
-}
+const cations = allCations;
 
 // Every formula the engine names, by kind: the ion grid (generated cations included) with some waters, the
 // acids, the two-nonmetal compounds with counts 1 to 10, the common names, network solids and mixed oxides.

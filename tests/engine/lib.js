@@ -40,3 +40,16 @@ export { ELS, IONS, ENG };
 
 // { ELS, IONS, ENG }: the first script's three globals.
 export function loadEngine() { return { ELS, IONS, ENG }; }
+
+// Every cation a converter can meet: the table's, then every variable charge the engine generates
+// (1 to 8) for an element that has none in the table at that charge.
+export function allCations() {
+  const cats = ENG.CATS.slice();
+  for (const s of Object.keys(ENG.EL)) {
+    for (let q = 1; q <= 8; q++) {
+      const g = ENG.genCat(s, q);
+      if (g && !cats.some((c) => c.f === s && c.q === q)) cats.push(g);
+    }
+  }
+  return cats;
+}

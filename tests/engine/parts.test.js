@@ -5,6 +5,7 @@
 import test from 'node:test';
 import assert from 'node:assert';
 import { loadEngine } from './lib.js';
+import { allCations } from './lib.js';
 import * as words from '../../page/words.js';
 
 const { ENG } = loadEngine();
@@ -28,16 +29,7 @@ function rebuild(p) {
   }
 }
 
-function cations() {
-  const cats = ENG.CATS.slice();
-  for (const s of Object.keys(ENG.EL)) {
-    for (let q = 1; q <= 8; q++) {
-      const g = ENG.genCat(s, q);
-      if (g && !cats.some((c) => c.f === s && c.q === q)) cats.push(g);
-    }
-  }
-  return cats;
-}
+const cations = allCations;
 
 // Each named formula's parts rebuild the formula as usually written: the formula itself, or (a formula not
 // written as its compound is, Cu2O2) one that formulaToName names alike. The name read back gives the same
